@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class SensorBackend { Sim, Bluez };
+
+// Command-line options of tovarix.
+struct AppOptions {
+    bool headless = false;
+    std::optional<long long> frames;      // run this many frames, then exit 0
+    std::string dataFolder;               // empty: the default app data folder
+    std::string storageRoot;              // empty: "/"
+    std::optional<SensorBackend> sensor;  // unset: simulated unless an adapter answers
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+};
+
+struct AppOptionsResult {
+    AppOptions options;
+    std::string error;  // one line; empty when the command line was good
+};
+
+// Parses argv[1..]; never exits.
+AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
+
+std::string AppUsage();

@@ -1,0 +1,10 @@
+#include "ContentRegistry.h"
+
+#include "platform/engine/SceneManager.h"
+
+void RegisterAllContent() {
+    // The start-up scene is an empty placeholder until its controller exists.
+    if (!SceneManager::IsRegistered(kFirstSceneName)) {
+        SceneManager::Register(kFirstSceneName, [] {});
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+// A part of the platform that takes a share of every frame (physics, drawing). Registered
+// systems are called in registration order; they are not owned by the engine.
+class EngineSystem {
+  public:
+    virtual ~EngineSystem() = default;
+    // Physics step for the frame's scaled time; contact callbacks are sent from here.
+    virtual void Simulate(float /*scaledDeltaTime*/) {}
+    // Draw step: BeginDraw, then every OnGUI, then EndDraw.
+    virtual void BeginDraw() {}
+    virtual void EndDraw() {}
+    // The engine is being reset (tests): drop everything kept between frames.
+    virtual void OnEngineReset() {}
+};
+
+// The frame loop. One frame, in this order: poll input; advance time; Start for components
+// created since the last frame; physics; Update of every active component in creation order;
+// due routines and Invokes; LateUpdate; pending scene loads and unloads in request order;
+// pending destroys; draw (with OnGUI).
+class Engine {
+  public:
+    // Runs one frame whose real duration is `realDeltaSeconds` (negative taken as 0).
+    static void Step(float realDeltaSeconds);
+    // Destroys every object (OnDestroy included), clears scenes, time and input; registered
+    // scene builders and templates stay.
+    static void Reset();
+
+    static void AddSystem(EngineSystem* system);
+    static void RemoveSystem(EngineSystem* system);
+
+    // Number of live objects and of components with an Update slot (diagnostics and tests).
+    static int objectCount();
+    static int componentCount();
+    // True while a frame is being run.
+    static bool inFrame();
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// File helpers over std::filesystem that never throw. A bad path (empty, missing, of the wrong
+// kind, unreadable) answers false, an empty list, std::nullopt or -1. Symbolic links are
+// followed, as the device's file API does.
+class FileSystem {
+  public:
+    static bool Exists(const std::string& path);
+    static bool IsFile(const std::string& path);  // a regular file
+    static bool IsDirectory(const std::string& path);
+
+    // Creates the folder and any missing parents; true when the folder exists afterwards.
+    static bool CreateDirectories(const std::string& path);
+
+    // Names (not paths) of the regular files / sub-folders directly in dir, sorted by their
+    // bytes so every run lists them in the same order. Join them to dir to get paths.
+    static std::vector<std::string> ListFiles(const std::string& dir);
+    static std::vector<std::string> ListDirectories(const std::string& dir);
+
+    // Copies one regular file. The target's folder must exist. An existing target is replaced
+    // only when overwrite is true; a target that is a folder is refused.
+    static bool Copy(const std::string& from, const std::string& to, bool overwrite);
+
+    // Size in bytes of a regular file, -1 when it is missing or not a regular file.
+    static std::int64_t Length(const std::string& path);
+
+    // The whole file as bytes (no newline translation).
+    static std::optional<std::string> ReadAllText(const std::string& path);
+    // The file split into lines by SplitLines.
+    static std::optional<std::vector<std::string>> ReadAllLines(const std::string& path);
+    // Splits on LF and strips one CR before each LF; the empty piece after a final LF is
+    // dropped, so "a\nb\n" and "a\r\nb" both give {"a", "b"} and "" gives no lines.
+    static std::vector<std::string> SplitLines(std::string_view text);
+
+    // Removes a file or an empty folder; true when something was removed.
+    static bool Remove(const std::string& path);
+    // Removes a file or a whole tree; true when something was removed and nothing is left.
+    static bool RemoveAll(const std::string& path);
+
+    // True when path is root or lies below it, comparing lexically normalised absolute paths
+    // (relative ones are taken from the working folder; ".." is applied, links are not
+    // followed). For callers that must not write outside a target folder.
+    static bool IsInside(const std::string& root, const std::string& path);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Vector2.h"
+#include "platform/input/KeyCode.h"
+
+// Headless test harness: a clean engine per test, scenes built by name, frames stepped at a
+// fixed step, taps, drags and key presses through the input feed, and scripted random draws.
+// Construct one per test (or as a fixture member); it resets the engine again when it goes.
+class Harness {
+  public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    Harness();
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    // Builds a scene at once in place of the current ones (as at start-up); false when the
+    // name has no builder.
+    bool LoadScene(const std::string& name);
+    // Runs `frames` frames of `step` seconds each.
+    void Step(int frames = 1, float step = kFrame);
+    // Runs frames of `step` until at least `seconds` have passed; returns the frames run.
+    int StepSeconds(float seconds, float step = kFrame);
+
+    // Pointer down and up at a screen point (pixels, origin bottom left), a frame each.
+    void Tap(Vector2 screenPoint);
+    // Pointer down at `from`, moved to `to` over `frames` frames, then released.
+    void Drag(Vector2 from, Vector2 to, int frames = 5);
+    // Key down for one frame, then up on the next.
+    void PressKey(KeyCode key);
+    void HoldKey(KeyCode key);
+    void ReleaseKey(KeyCode key);
+    void Type(const std::string& utf8);
+
+    // The next random draws return these values, in order, each forced into its range.
+    void ScriptRandom(std::vector<double> values);
+};
