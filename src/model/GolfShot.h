@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+
+namespace _GolfLib {
+
+// The one pending shot: the mailbox between a shot producer (swing analysis on the sensor
+// worker thread, touch-screen swing, computer player, keyboard simulator) and the ball
+// component of the running mode. Speeds are m/s except m_Speed_Angle (degrees per 5 ms sample)
+// and m_SpeedEx_World (scene units per second); angles are degrees; spins are in the units of
+// the back-spin base table; tempo counts are samples of 5 ms.
+//
+// m_Event is the publish flag. A producer writes every field and then raises the flag with
+// release order; a consumer sees it with acquire order, copies what it needs and only then
+// clears it (release), after which the next shot may be written. Publish and Take do exactly
+// this; one producer writes at a time.
+struct GolfShot {
+    std::atomic<bool> m_Event{false};  // a shot is waiting
+    bool m_SensorOn = false;           // the waiting shot came from the swing sensor
+    bool m_Right = true;               // right-handed shot
+    int m_Club = 0;                    // _GOLF_CLUB
+    bool m_HitMode = false;            // the sensor swing struck a real ball
+    float m_Speed_Angle = 0.0f;        // club angular speed, degrees per sample
+    float m_Speed_Shaft = 0.0f;
+    float m_Speed_Club = 0.0f;
+    float m_Speed_Ball = 0.0f;
+    float m_Angle_Front = 0.0f;  // launch angle
+    float m_Angle_Side = 0.0f;
+    float m_Spin_Back = 0.0f;
+    float m_Spin_Side = 0.0f;
+    int m_Accuracy_Type = 0;          // not set by any producer
+    float m_Accuracy_Ratio = 1.0f;    // not set by any producer
+    bool m_RunApproach = false;       // the swing was a running approach
+    float m_SpeedEx_Ball = 0.0f;      // ball speed of the display model
+    float m_SpeedEx_Club = 0.0f;      // club speed of the display model
+    float m_SpeedEx_World = 0.0f;     // launch speed handed to physics, scene units per second
+    float m_SpeedEx_Velocity = 0.0f;  // launch speed the ball component really used
+    std::array<float, 3> m_SwingPath_ClubRot = {};  // club rotation angles at impact
+    std::array<float, 2> m_SwingPath_ClubDir = {};  // club path angles
+    bool m_SwingTempo_Check1 = false;               // the down-swing time is valid
+    int m_SwingTempo_Slot1 = 0;                     // motion-ring slot where the down swing starts
+    int m_SwingTempo_Count1 = 0;                    // down-swing length in samples
+    bool m_SwingTempo_Check2 = false;               // the back-swing time is valid
+    int m_SwingTempo_Slot2 = 0;                     // motion-ring slot where the back swing starts
+    int m_SwingTempo_Count2 = 0;                    // back-swing length in samples
+    bool m_SwingBack_Use = false;                   // m_SwingBack_ImgNum is valid
+    int m_SwingBack_ImgNum = 0;        // back-swing picture of the club-analysis dialog
+    float m_HoleCross_Angle = 90.0f;   // not used
+    float m_HoleCross_Dist = 1000.0f;  // not used
+
+    void SetSpeed(float angle, float shaft, float club, float ball);
+    void SetAngle(float front, float side);
+    void SetSpin(float back, float side);
+    void SetRunningApproach(bool on) { m_RunApproach = on; }
+
+    // True while a published shot has not been taken.
+    bool Event_IsSet() const { return m_Event.load(std::memory_order_acquire); }
+
+    // Producer side: when no shot is waiting, calls fill(*this) to write the fields and then
+    // raises m_Event. A shot arriving while the previous one waits is dropped whole: nothing
+    // is written and the answer is false.
+    template <class Fill>
+    bool Publish(Fill&& fill) {
+        if (m_Event.load(std::memory_order_acquire)) {
+            return false;
+        }
+        fill(*this);
+        m_Event.store(true, std::memory_order_release);
+        return true;
+    }
+
+    // Consumer side: when a shot is waiting, calls read(shot) to copy what the caller needs,
+    // then clears m_Event. False, without calling read, when no shot waits.
+    template <class Read>
+    bool Take(Read&& read) {
+        if (!m_Event.load(std::memory_order_acquire)) {
+            return false;
+        }
+        read(static_cast<const GolfShot&>(*this));
+        m_Event.store(false, std::memory_order_release);
+        return true;
+    }
+};
+
+}  // namespace _GolfLib
