@@ -1,0 +1,62 @@
+#include "platform/render/Texture2D.h"
+
+#include <cstddef>
+
+Texture2D::Texture2D(int width, int height) {
+    if (width >= 1 && height >= 1) {
+        width_ = width;
+        height_ = height;
+        pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                       Color32());
+    }
+}
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height) {
+    return std::make_shared<Texture2D>(width, height);
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFromResource(std::string_view path) {
+    if (path.empty()) {
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>(0, 0);
+    texture->resourcePath_ = std::string(path);
+    const std::size_t slash = path.find_last_of('/');
+    texture->name_ = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    return texture;
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& c) {
+    SetPixel32(x, y, Color32(c));
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    return Inside(x, y) ? GetPixel32(x, y).ToColor() : Color::clear();
+}
+
+void Texture2D::SetPixel32(int x, int y, const Color32& c) {
+    if (Inside(x, y)) {
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)] = c;
+    }
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    if (!Inside(x, y)) {
+        return {};
+    }
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
+}
+
+bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
+    if (pixels.size() != pixels_.size()) {
+        return false;
+    }
+    pixels_ = std::move(pixels);
+    return true;
+}
+
+void Texture2D::Fill(const Color& c) {
+    pixels_.assign(pixels_.size(), Color32(c));
+}

@@ -1,0 +1,68 @@
+#include "platform/render/Texture2D.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+TEST(Texture2DTest, PixelsInsideAreKeptAndOutsideIgnored) {
+    Texture2D tex(4, 3);
+    EXPECT_EQ(tex.pixels32().size(), 12u);
+    const Color red = Color::red();
+    const int inside[][2] = {{0, 0}, {3, 0}, {0, 2}, {3, 2}};
+    for (const auto& p : inside) {
+        tex.SetPixel(p[0], p[1], red);
+        EXPECT_EQ(tex.GetPixel(p[0], p[1]), red) << p[0] << "," << p[1];
+    }
+    const int outside[][2] = {{-1, 0}, {4, 0}, {0, -1}, {0, 3}, {-1, -1}, {100, 100}};
+    for (const auto& p : outside) {
+        tex.SetPixel(p[0], p[1], Color::white());
+        EXPECT_EQ(tex.GetPixel(p[0], p[1]), Color::clear()) << p[0] << "," << p[1];
+    }
+    // Only the four corners changed; the row above the bottom-left one is still clear.
+    const auto& px = tex.pixels32();
+    EXPECT_EQ(std::count(px.begin(), px.end(), Color32(255, 0, 0, 255)), 4);
+    EXPECT_EQ(tex.GetPixel(0, 1), Color::clear());
+    EXPECT_EQ(px[static_cast<std::size_t>(2 * 4 + 3)], Color32(255, 0, 0, 255));  // (3, 2)
+}
+
+TEST(Texture2DTest, ColoursAreStoredAsBytes) {
+    Texture2D tex(1, 1);
+    tex.SetPixel(0, 0, {0.5f, 2.0f, -1.0f, 1.0f});
+    EXPECT_EQ(tex.GetPixel32(0, 0), Color32(128, 255, 0, 255));
+    EXPECT_FLOAT_EQ(tex.GetPixel(0, 0).r, 128.0f / 255.0f);
+}
+
+TEST(Texture2DTest, BadSizesGiveAnEmptyTexture) {
+    const int sizes[][2] = {{0, 5}, {5, 0}, {-2, 3}};
+    for (const auto& s : sizes) {
+        Texture2D tex(s[0], s[1]);
+        EXPECT_EQ(tex.width(), 0);
+        EXPECT_EQ(tex.height(), 0);
+        tex.SetPixel(0, 0, Color::white());
+        EXPECT_EQ(tex.GetPixel(0, 0), Color::clear());
+    }
+}
+
+TEST(Texture2DTest, BulkWritesApplyAndResourcePaths) {
+    auto tex = Texture2D::Create(2, 2);
+    EXPECT_FALSE(tex->SetPixels32(std::vector<Color32>(3)));
+    EXPECT_TRUE(tex->SetPixels32(std::vector<Color32>(4, Color32(1, 2, 3, 4))));
+    EXPECT_EQ(tex->GetPixel32(1, 1), Color32(1, 2, 3, 4));
+    tex->Fill(Color::white());
+    EXPECT_EQ(tex->GetPixel(1, 0), Color::white());
+    const auto before = tex->revision();
+    tex->Apply();
+    EXPECT_EQ(tex->revision(), before + 1);
+
+    EXPECT_EQ(Texture2D::LoadFromResource(""), nullptr);
+    const auto flag = Texture2D::LoadFromResource("Texture/Flag/Flag01");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->resourcePath(), "Texture/Flag/Flag01");
+    EXPECT_EQ(flag->name(), "Flag01");
+}
+
+}  // namespace
