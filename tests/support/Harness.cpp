@@ -1,9 +1,15 @@
 #include "support/Harness.h"
 
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputFeed.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 
 namespace {
 constexpr std::uint32_t kSeed = 12345;
@@ -86,4 +92,67 @@ void Harness::Type(const std::string& utf8) {
 
 void Harness::ScriptRandom(std::vector<double> values) {
     Random::Script(std::move(values));
+}
+
+const std::vector<AudioEvent>& Harness::Sounds() const {
+    static const std::vector<AudioEvent> none;
+    const RecordingAudioBackend* recording = AudioBackend::Recording();
+    return recording != nullptr ? recording->events() : none;
+}
+
+std::vector<std::string> Harness::PlayedClips() const {
+    std::vector<std::string> names;
+    for (const AudioEvent& e : Sounds()) {
+        if (e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot) {
+            names.push_back(e.clipName);
+        }
+    }
+    return names;
+}
+
+void Harness::ClearSounds() {
+    if (RecordingAudioBackend* recording = AudioBackend::Recording()) {
+        recording->Clear();
+    }
+}
+
+std::optional<Vector2> Harness::WidgetCentre(std::string_view path) const {
+    GameObject* go = GameObject::Find(path);
+    const RectTransform* rt = go != nullptr ? go->GetComponent<RectTransform>() : nullptr;
+    if (rt == nullptr) {
+        return std::nullopt;
+    }
+    const auto corners = rt->GetWorldCorners();
+    Vector2 sum;
+    for (const Vector3& c : corners) {
+        sum += Vector2(c.x, c.y);
+    }
+    return sum / static_cast<float>(corners.size());
+}
+
+bool Harness::TapWidget(std::string_view path) {
+    const auto centre = WidgetCentre(path);
+    if (!centre) {
+        return false;
+    }
+    Tap(*centre);
+    return true;
+}
+
+std::optional<std::string> Harness::TextOf(std::string_view path) const {
+    GameObject* go = GameObject::Find(path);
+    const Text* text = go != nullptr ? go->GetComponent<Text>() : nullptr;
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    return text->text();
+}
+
+bool Harness::IsShown(std::string_view path) const {
+    GameObject* go = GameObject::Find(path);
+    if (go == nullptr) {
+        return false;
+    }
+    const Graphic* graphic = go->GetComponent<Graphic>();
+    return graphic == nullptr || graphic->enabled();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/audio/AudioEvent.h"
 #include "platform/core/Vector2.h"
 #include "platform/input/KeyCode.h"
 
@@ -36,6 +39,22 @@ class Harness {
     void ReleaseKey(KeyCode key);
     void Type(const std::string& utf8);
 
+    // Widgets by object name or path ("Canvas/Panel/Ok"); only active objects are found.
+    // The screen centre of a widget's rectangle, or none when it has no rectangle.
+    std::optional<Vector2> WidgetCentre(std::string_view path) const;
+    // Taps the centre of a widget; false when the widget is not found.
+    bool TapWidget(std::string_view path);
+    // The text of a Text widget, or none.
+    std::optional<std::string> TextOf(std::string_view path) const;
+    // Active in the hierarchy and, for graphics, enabled.
+    bool IsShown(std::string_view path) const;
+
     // The next random draws return these values, in order, each forced into its range.
     void ScriptRandom(std::vector<double> values);
+
+    // What the audio backend was asked to play since the harness started or ClearSounds.
+    const std::vector<AudioEvent>& Sounds() const;
+    // The clip names of every Play and OneShot request, oldest first.
+    std::vector<std::string> PlayedClips() const;
+    void ClearSounds();
 };

@@ -1,0 +1,131 @@
+#include "platform/widgets/GUI.h"
+
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/os/Screen.h"
+
+namespace {
+
+struct State {
+    std::vector<GUICall> calls;
+    Color color = Color::white();
+    int fontSize = GUI::kDefaultFontSize;
+    int pointerFrame = -1;  // frame whose mouse events are taken into account below
+    bool pressed = false;   // the button went down and has not been released before this frame
+    Vector2 pressAt{};      // GUI coordinates
+    bool released = false;  // it was released this frame
+    Vector2 releaseAt{};
+    bool clickTaken = false;
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+// Brings the press state up to the current frame's mouse events (once per frame).
+void TrackPointer() {
+    State& s = GetState();
+    const int frame = Time::frameCount();
+    if (s.pointerFrame == frame) {
+        return;
+    }
+    s.pointerFrame = frame;
+    if (s.released) {
+        s.pressed = false;
+        s.released = false;
+    }
+    const Vector2 at = GUI::ScreenToGUIPoint(Input::mousePosition());
+    if (Input::GetMouseButtonDown(0)) {
+        s.pressed = true;
+        s.pressAt = at;
+        s.clickTaken = false;
+    }
+    if (Input::GetMouseButtonUp(0)) {
+        s.released = s.pressed;
+        s.releaseAt = at;
+    } else if (!Input::GetMouseButton(0)) {
+        s.pressed = false;
+    }
+}
+
+class GUISystem : public EngineSystem {
+  public:
+    void BeginDraw() override {
+        State& s = GetState();
+        s.calls.clear();
+        s.color = Color::white();
+        s.fontSize = GUI::kDefaultFontSize;
+        TrackPointer();
+    }
+    void OnEngineReset() override {
+        State& s = GetState();
+        s = State{};
+    }
+};
+
+void Record(GUICallKind kind, const Rect& rect, std::string_view text, bool clicked = false) {
+    GUI::Install();
+    TrackPointer();
+    State& s = GetState();
+    s.calls.push_back({kind, rect, std::string(text), s.color, s.fontSize, clicked});
+}
+
+}  // namespace
+
+void GUI::Install() {
+    static GUISystem system;
+    static const bool registered = [] {
+        Engine::AddSystem(&system);
+        return true;
+    }();
+    (void)registered;
+}
+
+void GUI::Box(const Rect& rect, std::string_view text) {
+    Record(GUICallKind::Box, rect, text);
+}
+
+void GUI::Label(const Rect& rect, std::string_view text) {
+    Record(GUICallKind::Label, rect, text);
+}
+
+bool GUI::Button(const Rect& rect, std::string_view text) {
+    Install();
+    TrackPointer();
+    State& s = GetState();
+    const bool clicked =
+        s.released && !s.clickTaken && rect.Contains(s.pressAt) && rect.Contains(s.releaseAt);
+    if (clicked) {
+        s.clickTaken = true;
+    }
+    Record(GUICallKind::Button, rect, text, clicked);
+    return clicked;
+}
+
+Color GUI::color() {
+    return GetState().color;
+}
+
+void GUI::setColor(Color c) {
+    GetState().color = c;
+}
+
+int GUI::fontSize() {
+    return GetState().fontSize;
+}
+
+void GUI::setFontSize(int size) {
+    GetState().fontSize = size < 1 ? 1 : size;
+}
+
+const std::vector<GUICall>& GUI::calls() {
+    return GetState().calls;
+}
+
+Vector2 GUI::ScreenToGUIPoint(Vector2 screenPoint) {
+    return {screenPoint.x, static_cast<float>(Screen::Height()) - screenPoint.y};
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+
+enum class GUICallKind {
+    Box,
+    Label,
+    Button,
+};
+
+// One immediate-mode GUI call of the current frame, as the drawer and tests see it. The rect is
+// in GUI coordinates: pixels, origin top left, y down.
+struct GUICall {
+    GUICallKind kind = GUICallKind::Label;
+    Rect rect{};
+    std::string text;
+    Color color = Color::white();  // GUI colour when called
+    int fontSize = 14;             // pixels
+    bool clicked = false;          // Button only: it answered true
+};

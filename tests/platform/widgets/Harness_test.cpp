@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "support/Harness.h"
+
+namespace {
+
+// A tiny screen: a button that counts clicks, shows the count and plays a click.
+class Counter : public Component {
+  public:
+    void Start() override {
+        button->onClick().AddListener([this] {
+            ++clicks;
+            label->setText("Clicks " + std::to_string(clicks));
+            sound->PlayOneShot(AudioClip::Tone("Click", 880.0f, 0.05f));
+        });
+    }
+    Button* button = nullptr;
+    Text* label = nullptr;
+    AudioSource* sound = nullptr;
+    int clicks = 0;
+};
+
+void BuildCounterScene() {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* ok = GameObject::Create("Ok", canvas->transform());
+    RectTransform* rt = RectTransform::Of(ok);
+    rt->setSizeDelta({200.0f, 80.0f});
+    rt->setAnchoredPosition({100.0f, -50.0f});
+    ok->AddComponent<Image>();
+    GameObject* label = GameObject::Create("Label", ok->transform());
+    RectTransform::Of(label)->setSizeDelta({200.0f, 80.0f});
+    auto* ctrl = GameObject::Create("Controller")->AddComponent<Counter>();
+    ctrl->button = ok->AddComponent<Button>();
+    ctrl->label = label->AddComponent<Text>();
+    ctrl->label->setRaycastTarget(false);
+    ctrl->sound = ctrl->gameObject()->AddComponent<AudioSource>();
+}
+
+TEST(HarnessTest, BuildsScenesTapsWidgetsAndReadsTextsAndSounds) {
+    Harness h;
+    SceneManager::Register("CounterScene", BuildCounterScene);
+    ASSERT_TRUE(h.LoadScene("CounterScene"));
+    EXPECT_FALSE(h.LoadScene("NoSuchScene"));
+    h.Step();
+    const auto centre = h.WidgetCentre("Canvas/Ok");
+    ASSERT_TRUE(centre.has_value());
+    // Canvas centre (640, 360) moved by the anchored position.
+    EXPECT_FLOAT_EQ(centre->x, 740.0f);
+    EXPECT_FLOAT_EQ(centre->y, 310.0f);
+    EXPECT_TRUE(h.TapWidget("Canvas/Ok"));
+    EXPECT_TRUE(h.TapWidget("Canvas/Ok"));
+    EXPECT_FALSE(h.TapWidget("Canvas/Missing"));
+    EXPECT_EQ(h.TextOf("Canvas/Ok/Label"), "Clicks 2");
+    EXPECT_EQ(h.TextOf("Canvas/Missing"), std::nullopt);
+    EXPECT_EQ(h.PlayedClips(), (std::vector<std::string>{"Click", "Click"}));
+    EXPECT_TRUE(h.IsShown("Canvas/Ok"));
+    // A tap beside the button does nothing.
+    h.Tap({100.0f, 100.0f});
+    EXPECT_EQ(h.TextOf("Canvas/Ok/Label"), "Clicks 2");
+    SceneManager::Unregister("CounterScene");
+}
+
+TEST(HarnessTest, KeysAndScriptedRandomDraws) {
+    Harness h;
+    struct KeyWatch : Component {
+        void Update() override { downs += Input::GetKeyDown(KeyCode::Escape) ? 1 : 0; }
+        int downs = 0;
+    };
+    auto* watch = GameObject::Create("Watch")->AddComponent<KeyWatch>();
+    h.Step();
+    h.PressKey(KeyCode::Escape);
+    EXPECT_EQ(watch->downs, 1);
+
+    h.ScriptRandom({3.0, 0.25});
+    EXPECT_EQ(Random::Range(0, 10), 3);
+    EXPECT_FLOAT_EQ(Random::Range(0.0f, 1.0f), 0.25f);
+    EXPECT_EQ(Random::ScriptedLeft(), 0);
+    EXPECT_EQ(h.StepSeconds(0.5f, 0.25f), 2);
+}
+
+}  // namespace
