@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the default build with all tests, then the
-# thread tests again under ThreadSanitizer.
+# Sets up, builds and runs every test: the default build with all tests, the thread tests
+# again under ThreadSanitizer, and all tests and the fuzz targets under AddressSanitizer and
+# UBSan (clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,3 +14,7 @@ ctest --preset default -j "$jobs"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs" -L threads --no-tests=ignore
+
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
