@@ -7,6 +7,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputFeed.h"
+#include "platform/os/AppPaths.h"
+#include "platform/os/Permissions.h"
+#include "platform/os/PlatformInfo.h"
+#include "platform/os/Screen.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -14,8 +18,13 @@
 namespace {
 constexpr std::uint32_t kSeed = 12345;
 
+// Every platform service back to its start state, so no test sees another's leftovers.
 void Clean() {
     Engine::Reset();
+    Screen::Reset();
+    AppPaths::Reset();
+    Permissions::Reset();
+    PlatformInfo::Reset();
     Random::ClearScript();
     Random::InitState(kSeed);
 }
