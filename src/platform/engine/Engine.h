@@ -7,6 +7,9 @@
 class EngineSystem {
   public:
     virtual ~EngineSystem() = default;
+    // Start of the frame, after input is polled and the clocks advance: queued events from
+    // other threads (Bluetooth, the window) are delivered here, before any Start or Update.
+    virtual void BeginFrame() {}
     // Physics step for the frame's scaled time; contact callbacks are sent from here.
     virtual void Simulate(float /*scaledDeltaTime*/) {}
     // Draw step: BeginDraw, then every OnGUI, then EndDraw.
@@ -16,7 +19,8 @@ class EngineSystem {
     virtual void OnEngineReset() {}
 };
 
-// The frame loop. One frame, in this order: poll input; advance time; Start for components
+// The frame loop. One frame, in this order: poll input; advance time; the systems' BeginFrame;
+// Start for components
 // created since the last frame; physics; Update of every active component in creation order;
 // due routines and Invokes; LateUpdate; pending scene loads and unloads in request order;
 // pending destroys; draw (with OnGUI).

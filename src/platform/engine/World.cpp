@@ -409,6 +409,9 @@ void Engine::Step(float realDeltaSeconds) {
     w.realtime += real;
     ++w.frameCount;
 
+    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
+        s->BeginFrame();
+    }
     w.runStarts();
     for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
         s->Simulate(w.deltaTime);

@@ -59,6 +59,24 @@ TEST_F(LifecycleTest, AwakeAtOnceStartOnNextFrameThenUpdateAndLateUpdate) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"A.Update", "A.LateUpdate"}));
 }
 
+// Systems see the frame start before any Start, physics between Start and Update, and the
+// draw step after the end-of-frame work.
+TEST_F(LifecycleTest, SystemHooksRunAtTheirPlaceInTheFrame) {
+    struct Hooks : EngineSystem {
+        void BeginFrame() override { g_log.push_back("BeginFrame"); }
+        void Simulate(float) override { g_log.push_back("Simulate"); }
+        void BeginDraw() override { g_log.push_back("BeginDraw"); }
+        void EndDraw() override { g_log.push_back("EndDraw"); }
+    } hooks;
+    Engine::AddSystem(&hooks);
+    GameObject::Create("A")->AddComponent<Probe>();
+    g_log.clear();
+    Engine::Step(kStep);
+    Engine::RemoveSystem(&hooks);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"BeginFrame", "A.Start", "Simulate", "A.Update",
+                                               "A.LateUpdate", "BeginDraw", "EndDraw"}));
+}
+
 TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
     for (const char* name : {"C", "A", "B"}) {
         GameObject::Create(name)->AddComponent<Probe>();
