@@ -2,8 +2,10 @@
 
 #include <array>
 #include <atomic>
+#include <string>
 
 #include "model/GameTextMgr.h"
+#include "model/GolfCompile.h"
 #include "model/GolfGameMode.h"
 #include "model/GolfLangMode.h"
 #include "model/GolfMulligan.h"
@@ -61,6 +63,23 @@ struct GolfPlay {
     void SetGameMode(int mode) { m_GameMode = static_cast<_GAME_MODE>(mode); }
     int GetGameModeEx() const { return m_GameModeEx; }
     void SetGameModeEx(int mode) { m_GameModeEx = mode; }
+
+    // The language file "/LangMode.txt" in the app data folder: one decimal line. The edition
+    // arguments are accepted as the callers pass them and not used.
+    //
+    // Reads the file's first line into m_LangMode (0 to 4 taken, anything else English); an
+    // empty file, or a blank first line, leaves it unchanged. A missing file takes the system
+    // language and is written at once.
+    void LangMode_FileLoad(_COMPILE_COMPANY company, _COMPILE_LANGUAGE languageSet);
+    // Writes m_LangMode as one line, replacing the file; false when it could not be written.
+    bool LangMode_FileSave() const;
+    // The language mode of the system language (Korean 1, Japanese 2, Chinese simplified 3,
+    // Chinese traditional 4, any other English).
+    static _LANG_MODE LangMode_Base(_COMPILE_COMPANY company, _COMPILE_LANGUAGE languageSet);
+    // `language` when it is 0 to 4, else English.
+    static _LANG_MODE LangMode_BaseChange(_COMPILE_LANGUAGE languageSet, int language);
+    // Data folder + "/LangMode.txt".
+    static std::string LangMode_FileName();
 
     // Classifies the screen's drawable size (platform Screen) by aspect ratio and chooses the
     // render resolution: stores the size in m_Screen_Prev, the class in m_Screen_Type and the
