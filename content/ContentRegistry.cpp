@@ -1,5 +1,6 @@
 #include "ContentRegistry.h"
 
+#include "fixtures/FrontendFixture.h"
 #include "platform/engine/SceneManager.h"
 
 void RegisterAllContent() {
@@ -7,4 +8,5 @@ void RegisterAllContent() {
     if (!SceneManager::IsRegistered(kFirstSceneName)) {
         SceneManager::Register(kFirstSceneName, [] {});
     }
+    FrontendFixture::Register();
 }

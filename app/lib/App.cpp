@@ -2,18 +2,70 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "ContentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio_sdl/SdlMixerAudioBackend.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/Screen.h"
+#include "platform/render/GlSceneRenderer.h"
+#include "platform/render/GlScreenCapture.h"
+#include "platform/render/GlUiRenderer.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/SdlWindow.h"
+#include "platform/widgets/FontAtlas.h"
+#include "platform/widgets/WidgetDrawer.h"
 
 namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+// Frames in the window, in real time: input, the engine's frame, the scene, the widgets and
+// the GUI on top, screenshots, then the frame is shown (vsync, or paced to the target rate).
+int RunWindowed(SdlWindow& window, const AppOptions& options) {
+    GlSceneRenderer scene;
+    GlUiRenderer ui;
+    if (!scene.Init() || !ui.Init()) {
+        std::fprintf(stderr, "tovarix: the OpenGL renderer could not start\n");
+        return 1;
+    }
+    FontAtlas fonts;
+    WidgetDrawer widgets(fonts);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        window.PumpEvents();
+        const auto now = Clock::now();
+        const float dt =
+            frame == 0 ? kHeadlessStep : std::chrono::duration<float>(now - last).count();
+        last = now;
+        const bool lastFrame = options.frames ? frame + 1 == *options.frames : frame == 0;
+        if (lastFrame && !options.capturePath.empty()) {
+            ScreenCapture::CaptureScreenshot(options.capturePath);
+        }
+        Engine::Step(dt);
+        const int w = window.drawableWidth();
+        const int h = window.drawableHeight();
+        scene.Render(w, h);
+        widgets.Build(w, h);
+        widgets.Render(ui, scene.textures());
+        GlScreenCapture::Serve(w, h);
+        window.Present();
+        if (PlatformInfo::QuitRequested()) {
+            const int code = PlatformInfo::ExitCode();
+            Engine::Reset();
+            return code;
+        }
+    }
+    Engine::Reset();
+    return 0;
 }
+
+}  // namespace
 
 int RunApp(const AppOptions& options) {
     if (!options.dataFolder.empty()) {
@@ -22,15 +74,35 @@ int RunApp(const AppOptions& options) {
     if (!options.storageRoot.empty()) {
         AppPaths::SetStorageRoot(options.storageRoot);
     }
+
+    // The window opens when a display is there and --headless is not given; anything that
+    // keeps it from opening leaves the game running headless.
+    SdlWindow window;
     if (!options.headless) {
-        // No window backend is built yet: the game runs headless.
-        std::fprintf(stderr, "tovarix: no window backend yet, running headless\n");
+        if (!SdlWindow::DisplayNamed()) {
+            std::fprintf(stderr, "tovarix: no display, running headless\n");
+        } else if (!window.Open({options.width, options.height, options.fullscreen, "tovarix"})) {
+            std::fprintf(stderr, "tovarix: the window could not open, running headless\n");
+        }
+    }
+    if (!window.isOpen() && !options.capturePath.empty()) {
+        std::fprintf(stderr, "tovarix: --capture needs the window; nothing is captured\n");
     }
 
     RegisterAllContent();
-    if (!SceneManager::LoadSceneNow(kFirstSceneName)) {
-        std::fprintf(stderr, "tovarix: the first scene '%s' is missing\n", kFirstSceneName);
+    const std::string first = options.scene.empty() ? std::string(kFirstSceneName) : options.scene;
+    if (!SceneManager::LoadSceneNow(first)) {
+        std::fprintf(stderr, "tovarix: the scene '%s' is missing\n", first.c_str());
         return 1;
+    }
+    if (window.isOpen()) {
+        // Sound plays only with the window; without an audio device the game stays silent.
+        if (auto sound = CreateSdlMixerAudioBackend()) {
+            AudioBackend::Set(std::move(sound));
+        } else {
+            std::fprintf(stderr, "tovarix: no audio device, running silent\n");
+        }
+        return RunWindowed(window, options);
     }
 
     // Headless frames use a fixed step; without a frame limit they are paced to real time.

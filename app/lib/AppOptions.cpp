@@ -60,7 +60,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             return result;
         };
         const bool takesValue = name == "--frames" || name == "--data" ||
-                                name == "--storage-root" || name == "--sensor" || name == "--size";
+                                name == "--storage-root" || name == "--sensor" ||
+                                name == "--size" || name == "--scene" || name == "--capture";
         if (!takesValue && value) {
             return fail("option " + name + " takes no value");
         }
@@ -99,6 +100,16 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                 } else {
                     return fail("--sensor must be sim or bluez, not '" + *v + "'");
                 }
+            } else if (name == "--scene") {
+                if (v->empty()) {
+                    return fail("--scene needs a scene name");
+                }
+                o.scene = *v;
+            } else if (name == "--capture") {
+                if (v->empty()) {
+                    return fail("--capture needs a file");
+                }
+                o.capturePath = *v;
             } else if (name == "--size") {
                 if (!ParseSize(*v, o.width, o.height)) {
                     return fail("--size needs WIDTHxHEIGHT in pixels, not '" + *v + "'");
@@ -120,5 +131,9 @@ std::string AppUsage() {
            "  --sensor sim|bluez    simulated sensors or the Bluetooth adapter\n"
            "  --fullscreen          full-screen window\n"
            "  --size WxH            window size in pixels (default 1280x720)\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "developer options:\n"
+           "  --scene NAME          start in the scene NAME instead of the first scene\n"
+           "  --capture FILE        with a window, save the last frame of a --frames run (the\n"
+           "                        first frame without --frames) as a PNG file\n";
 }

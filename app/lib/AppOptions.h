@@ -17,6 +17,9 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     bool help = false;
+    // Developer options.
+    std::string scene;        // start in this scene; empty: the first scene
+    std::string capturePath;  // PNG of the last frame of a --frames run (window only)
 };
 
 struct AppOptionsResult {
