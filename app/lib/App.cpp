@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "ContentRegistry.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio_sdl/SdlMixerAudioBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/Screen.h"
