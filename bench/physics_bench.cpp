@@ -1,0 +1,90 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/CollisionDetectionMode.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Mesh.h"
+
+namespace {
+
+// A flat 60 x 50 m floor in a 10 x 10 grid of cells, like a court's terrain mesh.
+void Floor() {
+    constexpr int kCells = 10;
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> v;
+    for (int j = 0; j <= kCells; ++j) {
+        for (int i = 0; i <= kCells; ++i) {
+            v.push_back({-30.0f + 6.0f * static_cast<float>(i), 0.0f,
+                         -25.0f + 5.0f * static_cast<float>(j)});
+        }
+    }
+    std::vector<int> t;
+    for (int j = 0; j < kCells; ++j) {
+        for (int i = 0; i < kCells; ++i) {
+            const int a = j * (kCells + 1) + i;
+            const int b = a + kCells + 1;
+            t.insert(t.end(), {a, b, b + 1, a, b + 1, a + 1});
+        }
+    }
+    mesh->setVertices(std::move(v));
+    mesh->setTriangles(std::move(t));
+    GameObject* go = GameObject::Create("Terrain");
+    go->setTag("LAND");
+    auto* collider = go->AddComponent<MeshCollider>();
+    collider->setSharedMesh(mesh);
+    collider->setSharedMaterial(std::make_shared<PhysicMaterial>("Court", 0.12f, 0.12f, 0.1f));
+}
+
+// A gateball ball with the body values of the ball templates (content/courts/GateBallBall).
+Rigidbody* Ball(const Vector3& at) {
+    GameObject* go = GameObject::Create("GBall");
+    go->transform()->setPosition(at);
+    auto* collider = go->AddComponent<SphereCollider>();
+    collider->setRadius(0.035f);
+    auto surface = std::make_shared<PhysicMaterial>("GateBall", 1.0f, 1.0f, 0.6f);
+    surface->setFrictionCombine(PhysicMaterialCombine::Minimum);
+    collider->setMaterial(surface);
+    auto* body = go->AddComponent<Rigidbody>();
+    body->setMass(0.23f);
+    body->setDrag(0.3085f);
+    body->setAngularDrag(1.885f);
+    body->setMaxAngularVelocity(17.7f);
+    body->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    return body;
+}
+
+// One fixed physics step with ten balls rolling across the floor at 2 to 11 m/s (the fastest
+// needs sub-steps), sent off again every two seconds so they never come to rest.
+void BM_StepTenRollingBalls(benchmark::State& state) {
+    Engine::Reset();
+    Floor();
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 10; ++i) {
+        balls.push_back(Ball({-25.0f, 0.035f, -9.0f + 2.0f * static_cast<float>(i)}));
+    }
+    int step = 0;
+    for (auto _ : state) {
+        if (step % 240 == 0) {
+            for (std::size_t i = 0; i < balls.size(); ++i) {
+                balls[i]->transform()->setPosition(
+                    {-25.0f, 0.035f, -9.0f + 2.0f * static_cast<float>(i)});
+                balls[i]->setVelocity({2.0f + static_cast<float>(i), 0.0f, 0.0f});
+            }
+        }
+        Physics::Simulate(1);
+        ++step;
+    }
+    state.SetItemsProcessed(state.iterations());
+    Engine::Reset();
+}
+BENCHMARK(BM_StepTenRollingBalls);
+
+}  // namespace

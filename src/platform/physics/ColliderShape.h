@@ -1,0 +1,9 @@
+#pragma once
+
+// The geometry a collider stands for.
+enum class ColliderShape {
+    Sphere,
+    Box,
+    Capsule,
+    Mesh,
+};

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PhysicsScene.h"
+#include "platform/core/Quaternion.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/ConstantForce.h"
+#include "platform/physics/Physics.h"
+#include "support/Harness.h"
+
+using namespace physics_test;
+
+namespace {
+
+// Height after n fixed steps of free fall from rest: the solver takes the velocity first and
+// the position from it, so y = y0 - g dt^2 n (n + 1) / 2.
+float FallenHeight(float y0, float g, int n) {
+    return y0 - g * kStep * kStep * static_cast<float>(n) * static_cast<float>(n + 1) * 0.5f;
+}
+
+class BodiesTest : public ::testing::Test {
+  protected:
+    Harness harness;
+};
+
+TEST_F(BodiesTest, FreeFallFollowsGravityInFixedSteps) {
+    GameObject* ball = Ball("Ball", {0, 100, 0}, 0.035f, 0.23f, false);
+    Physics::Simulate(120);
+    const float y = ball->transform()->position().y;
+    EXPECT_NEAR(y, FallenHeight(100.0f, 9.81f, 120), 1e-3f);
+    // The closed form x0 - g t^2 / 2 differs only by the step's share, g dt t / 2.
+    EXPECT_NEAR(y, 100.0f - 9.81f * 0.5f, 9.81f * kStep * 0.5f + 1e-3f);
+    EXPECT_NEAR(ball->GetComponent<Rigidbody>()->velocity().y, -9.81f, 1e-3f);
+}
+
+TEST_F(BodiesTest, FrameTimeIsScaledIntoFixedSteps) {
+    struct Case {
+        float timeScale;
+        int frames;
+        int expectedSteps;
+    };
+    // 1/60 s frames give two steps each; at 0.5 one, at 0.9 nine steps in five frames.
+    const Case cases[] = {{1.0f, 60, 120}, {0.5f, 60, 60}, {0.9f, 5, 9}, {0.0f, 30, 0}};
+    for (const Case& c : cases) {
+        Engine::Reset();
+        GameObject* ball = Ball("Ball", {0, 100, 0}, 0.035f, 0.23f, false);
+        Time::setTimeScale(c.timeScale);
+        harness.Step(c.frames);
+        EXPECT_NEAR(ball->transform()->position().y, FallenHeight(100.0f, 9.81f, c.expectedSteps),
+                    1e-3f)
+            << "time scale " << c.timeScale;
+    }
+}
+
+TEST_F(BodiesTest, GravityCanBeChangedAndSwitchedOffPerBody) {
+    GameObject* a = Ball("A", {0, 10, 0});
+    GameObject* b = Ball("B", {5, 10, 0});
+    b->GetComponent<Rigidbody>()->setUseGravity(false);
+    Physics::setGravity({0, -2, 0});
+    Physics::Simulate(60);
+    EXPECT_NEAR(a->transform()->position().y, FallenHeight(10.0f, 2.0f, 60), 1e-4f);
+    EXPECT_FLOAT_EQ(b->transform()->position().y, 10.0f);
+
+    b->GetComponent<Rigidbody>()->setUseGravity(true);
+    Physics::Simulate(60);
+    EXPECT_NEAR(b->transform()->position().y, FallenHeight(10.0f, 2.0f, 60), 1e-4f);
+}
+
+TEST_F(BodiesTest, DragTakesItsShareOfTheVelocityEveryStep) {
+    GameObject* ball = Ball("Ball", {0, 10, 0});
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setDrag(0.5f);
+    rb->setAngularDrag(2.0f);
+    rb->setVelocity({10, 0, 0});
+    rb->setAngularVelocity({0, 5, 0});
+    Physics::Simulate(120);
+    EXPECT_NEAR(rb->velocity().x, 10.0f * std::pow(1.0f - 0.5f * kStep, 120.0f), 1e-3f);
+    EXPECT_NEAR(rb->angularVelocity().y, 5.0f * std::pow(1.0f - 2.0f * kStep, 120.0f), 1e-3f);
+}
+
+TEST_F(BodiesTest, ForceModesChangeTheVelocityAsDocumented) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // m/s along x after one step, for 6 units on a 2 kg body
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 6.0f / 2.0f * kStep},
+        {ForceMode::Acceleration, 6.0f * kStep},
+        {ForceMode::Impulse, 6.0f / 2.0f},
+        {ForceMode::VelocityChange, 6.0f},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        GameObject* ball = Ball("Ball", {0, 10, 0}, 0.1f, 2.0f);
+        auto* rb = ball->GetComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        rb->AddForce({6, 0, 0}, c.mode);
+        Physics::Simulate(1);
+        EXPECT_NEAR(rb->velocity().x, c.expected, 1e-5f) << static_cast<int>(c.mode);
+        // A force lasts one step only.
+        Physics::Simulate(1);
+        EXPECT_NEAR(rb->velocity().x, c.expected, 1e-5f) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(BodiesTest, ConstantForcePushesEveryStepInWorldAndOwnAxes) {
+    GameObject* ball = Ball("Ball", {0, 10, 0}, 0.1f, 2.0f);
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setFreezeRotation(true);
+    // Turned a quarter about y, the object's forward (+z) points along world +x.
+    ball->transform()->setRotation(Quaternion::Euler(0, 90, 0));
+    auto* push = ball->AddComponent<ConstantForce>();
+    push->setForce({0, 4, 0});
+    push->setRelativeForce({0, 0, 2});
+    Physics::Simulate(120);
+    EXPECT_NEAR(rb->velocity().y, 2.0f, 1e-3f);
+    EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(rb->velocity().z, 0.0f, 1e-3f);
+
+    push->setEnabled(false);
+    const Vector3 v = rb->velocity();
+    Physics::Simulate(10);
+    EXPECT_NEAR(Vector3::Distance(rb->velocity(), v), 0.0f, 1e-5f);
+}
+
+TEST_F(BodiesTest, KinematicBodiesHoldStillAndDropTheirVelocity) {
+    GameObject* ball = Ball("Ball", {0, 10, 0}, 0.035f, 0.23f, false);
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->setVelocity({3, 0, 0});
+    Physics::Simulate(10);
+    rb->setIsKinematic(true);
+    const Vector3 held = ball->transform()->position();
+    EXPECT_EQ(rb->velocity(), Vector3::zero());
+    rb->setVelocity({5, 5, 5});
+    rb->AddForce({0, 100, 0}, ForceMode::Impulse);
+    Physics::Simulate(60);
+    EXPECT_EQ(ball->transform()->position(), held);
+
+    rb->setIsKinematic(false);
+    Physics::Simulate(60);
+    EXPECT_NEAR(ball->transform()->position().x, held.x, 1e-5f);
+    EXPECT_NEAR(ball->transform()->position().y, FallenHeight(held.y, 9.81f, 60), 1e-3f);
+}
+
+TEST_F(BodiesTest, MovingTheTransformMovesTheBodyAndKeepsItsVelocity) {
+    GameObject* ball = Ball("Ball", {0, 10, 0});
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setVelocity({1, 0, 0});
+    Physics::Simulate(12);
+    ball->transform()->setPosition({-5, 2, 3});
+    Physics::Simulate(12);
+    EXPECT_NEAR(ball->transform()->position().x, -5.0f + 12.0f * kStep, 1e-4f);
+    EXPECT_NEAR(ball->transform()->position().y, 2.0f, 1e-5f);
+    EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-5f);
+}
+
+TEST_F(BodiesTest, InactiveObjectsLeaveTheSimulationAndComeBackAtRest) {
+    StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* ball = Ball("Ball", {0, 5, 0});
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->setVelocity({2, 0, 0});
+    Physics::Simulate(6);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({ball->transform()->position().x, 20, 0}, Vector3::down(), hit));
+    EXPECT_EQ(hit.name, "Ball");
+
+    ball->SetActive(false);
+    const Vector3 parked = ball->transform()->position();
+    Physics::Simulate(60);
+    EXPECT_EQ(ball->transform()->position(), parked);
+    ASSERT_TRUE(Physics::Raycast({parked.x, 20, 0}, Vector3::down(), hit));
+    EXPECT_EQ(hit.name, "Ground");
+
+    ball->SetActive(true);
+    EXPECT_EQ(rb->velocity(), Vector3::zero());
+    Physics::Simulate(1);
+    EXPECT_NEAR(ball->transform()->position().x, parked.x, 1e-6f);
+    EXPECT_LT(ball->transform()->position().y, parked.y);
+}
+
+TEST_F(BodiesTest, SleepingBodiesWaitUntilWokenAndRestingOnesFallAsleep) {
+    StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* ball = Ball("Ball", {0, 3, 0});
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->Sleep();
+    EXPECT_TRUE(rb->IsSleeping());
+    Physics::Simulate(30);
+    EXPECT_FLOAT_EQ(ball->transform()->position().y, 3.0f);
+    EXPECT_TRUE(rb->IsSleeping());
+
+    rb->WakeUp();
+    EXPECT_FALSE(rb->IsSleeping());
+    Physics::Simulate(240);
+    EXPECT_NEAR(ball->transform()->position().y, 0.035f, 0.005f);
+    // At rest on the ground it falls asleep by itself a little over 2 s later.
+    Physics::Simulate(360);
+    EXPECT_TRUE(rb->IsSleeping());
+    rb->setVelocity({1, 0, 0});
+    EXPECT_FALSE(rb->IsSleeping());
+}
+
+TEST_F(BodiesTest, AngularSpeedIsCappedAtMaxAngularVelocity) {
+    GameObject* ball = Ball("Ball", {0, 10, 0});
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setAngularDrag(0.0f);
+    rb->setMaxAngularVelocity(7.0f);
+    rb->setAngularVelocity({0, 50, 0});
+    Physics::Simulate(1);
+    EXPECT_NEAR(rb->angularVelocity().magnitude(), 7.0f, 1e-4f);
+
+    rb->setMaxAngularVelocity(100.0f);
+    rb->setAngularVelocity({0, 50, 0});
+    Physics::Simulate(1);
+    EXPECT_NEAR(rb->angularVelocity().magnitude(), 50.0f, 1e-3f);
+}
+
+TEST_F(BodiesTest, ChildCollidersMoveWithTheBodyAbove) {
+    GameObject* root = GameObject::Create("Root");
+    root->transform()->setPosition({0, 10, 0});
+    auto* rb = root->AddComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    GameObject* arm = GameObject::Create("Arm", root->transform());
+    arm->transform()->setLocalPosition({2, 0, 0});
+    arm->AddComponent<SphereCollider>()->setRadius(0.5f);
+    EXPECT_EQ(arm->GetComponent<SphereCollider>()->attachedRigidbody(), rb);
+    rb->setVelocity({0, 0, 1});
+    Physics::Simulate(120);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2, 20, 1}, Vector3::down(), hit));
+    EXPECT_EQ(hit.name, "Arm");
+    EXPECT_EQ(hit.rigidbody, rb);
+    EXPECT_NEAR(hit.point.y, 10.5f, 1e-3f);
+}
+
+}  // namespace
