@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/input/Input.h"
+#include "platform/os/AppPaths.h"
 #include "platform/render/GlAssets.h"
 #include "platform/render/GlImageFile.h"
 #include "platform/render/GlScreenCapture.h"
@@ -80,7 +81,7 @@ TEST(GlAssets, ResourcePathsStayUnderTheRootAndFindTheirFile) {
     fs::create_directories(dir.path() / "UI");
     ASSERT_TRUE(GlImageFile::WritePng(dir / "UI/Back.png", Sample()));
     ASSERT_TRUE(GlImageFile::WritePng(dir / "UI/Given.jpg.png", Sample()));
-    GlAssets::SetRoot(dir.path().string());
+    AppPaths::SetAssetsFolder(dir.path().string());
     const struct {
         const char* path;
         bool found;
@@ -103,8 +104,8 @@ TEST(GlAssets, ResourcePathsStayUnderTheRootAndFindTheirFile) {
         EXPECT_EQ(GlAssets::FindImage(c.path).has_value(), c.found);
     }
     EXPECT_EQ(*GlAssets::FindImage("UI/Back"), dir / "UI/Back.png");
-    GlAssets::SetRoot("");
-    EXPECT_NE(GlAssets::Root(), dir.path().string());
+    AppPaths::SetAssetsFolder("");
+    EXPECT_NE(AppPaths::AssetsFolder(), dir.path().string());
 }
 
 TEST(GlScreenCapture, EnlargingRepeatsEachPixel) {

@@ -1,4 +1,5 @@
 #include "platform/widgets/WidgetDrawer.h"
+#include "platform/os/AppPaths.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -180,7 +181,7 @@ TEST_F(WidgetDrawerTest, SpritesComeFromTheAssetsByResourcePath) {
     GlImage dot(4, 2);
     std::fill(dot.rgba.begin(), dot.rgba.end(), std::uint8_t{255});
     ASSERT_TRUE(GlImageFile::WritePng((root / "Ui" / "Dot.png").string(), dot));
-    GlAssets::SetRoot(root.string());
+    AppPaths::SetAssetsFolder(root.string());
 
     constexpr Color kColor{0.3f, 0.9f, 0.3f, 1.0f};
     GameObject* go = CentredWidget("Sprite", {200.0f, 200.0f});
@@ -189,7 +190,7 @@ TEST_F(WidgetDrawerTest, SpritesComeFromTheAssetsByResourcePath) {
     image->setSprite("Ui/Dot");
     image->setPreserveAspect(true);
     const ImDrawData& data = Draw();
-    GlAssets::SetRoot("");
+    AppPaths::SetAssetsFolder("");
     std::filesystem::remove_all(root);
 
     EXPECT_EQ(drawer_.lastStats().panels, 0);

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/os/AppPaths.h"
 #include "support/Harness.h"
 
 using _GolfLib::_LANG_MODE;
@@ -325,7 +326,7 @@ TEST_F(SoundManagerTest, PlaySingleUsesTheEffectSourceOrATemporaryPositionalObje
 TEST(SoundManagerAssets, EverySceneSlotTheGamePlaysHasADecodableClip) {
     Harness h;
     AudioClipLibrary::Clear();
-    AudioClipLibrary::SetAssetsRoot("");
+    AppPaths::SetAssetsFolder("");
     SoundManager* s = SoundManager::CreateService();
     ASSERT_NE(s, nullptr);
     struct Played {

@@ -12,9 +12,8 @@
 // is kept, so loading the same path again gives the same clip. A missing or unreadable clip
 // gives null, and a source given null plays nothing.
 //
-// The assets root is set by the app at start-up; until then it is content/assets of the
-// source tree this file was built from (or "content/assets" from the working folder when that
-// is unknown). Registrations and the assets root survive Engine::Reset(), like scene builders.
+// Files are read from AppPaths::AssetsFolder(). Registrations survive Engine::Reset(), like
+// scene builders.
 class AudioClipLibrary {
   public:
     // Registers (or replaces) a clip under `path`, which also becomes the clip's
@@ -24,11 +23,7 @@ class AudioClipLibrary {
     // Forgets every registered and loaded clip.
     static void Clear();
 
-    static std::string AssetsRoot();
-    // An empty text returns to the default.
-    static void SetAssetsRoot(std::string_view folder);
-
-    // Null for a missing clip and for a bad path: empty, absolute, or with "." or ".."
-    // components (a path never leaves the assets root).
+    // Null for a missing clip and for a path that is not a resource path (a path never leaves
+    // the assets folder).
     static std::shared_ptr<AudioClip> Load(std::string_view path);
 };

@@ -18,6 +18,17 @@ constexpr std::string_view kStoragePrefix = "/storage";
 std::mutex g_Mutex;
 std::optional<std::string> g_DataFolder;  // override; the default is computed when unset
 std::string g_StorageRoot = "/";
+std::optional<std::string> g_AssetsFolder;  // override of the default
+
+std::string DefaultAssetsFolder() {
+    // This file sits at <repository>/src/platform/os/.
+    const std::filesystem::path here(__FILE__);
+    if (!here.is_absolute()) {
+        return "content/assets";
+    }
+    return (here.parent_path().parent_path().parent_path().parent_path() / "content" / "assets")
+        .string();
+}
 
 // Absolute, lexically normal, no trailing slash except for the root itself.
 std::string CleanFolder(std::string_view folder) {
@@ -132,8 +143,23 @@ std::string AppPaths::ResolveStorage(std::string_view devicePath) {
     return result;
 }
 
+std::string AppPaths::AssetsFolder() {
+    const std::lock_guard lock(g_Mutex);
+    return g_AssetsFolder ? *g_AssetsFolder : DefaultAssetsFolder();
+}
+
+void AppPaths::SetAssetsFolder(std::string_view folder) {
+    const std::lock_guard lock(g_Mutex);
+    if (folder.empty()) {
+        g_AssetsFolder.reset();
+    } else {
+        g_AssetsFolder = CleanFolder(folder);
+    }
+}
+
 void AppPaths::Reset() {
     const std::lock_guard lock(g_Mutex);
     g_DataFolder.reset();
+    g_AssetsFolder.reset();
     g_StorageRoot = "/";
 }

@@ -14,6 +14,9 @@
 // - Storage root: the folder that stands for the device's file-system root when resolving
 //   removable-storage paths ("/storage/sdcard1/...", "/storage/usbdisk1/..."); "/" by default.
 //
+// - Assets folder: the packaged resources (clips, sprites) looked up by resource path;
+//   <repository>/content/assets by default.
+//
 // Folders are kept absolute and lexically normalised, without a trailing slash ("/" stays "/").
 class AppPaths {
   public:
@@ -33,6 +36,10 @@ class AppPaths {
     // leave "/storage" is refused with an empty result. A trailing slash is kept. Paths that
     // are not "/storage" or below it (relative ones included) are returned unchanged.
     static std::string ResolveStorage(std::string_view devicePath);
+
+    static std::string AssetsFolder();
+    // An empty text returns to the default.
+    static void SetAssetsFolder(std::string_view folder);
 
     // Back to the defaults (tests).
     static void Reset();

@@ -47,4 +47,7 @@ class FileSystem {
     // (relative ones are taken from the working folder; ".." is applied, links are not
     // followed). For callers that must not write outside a target folder.
     static bool IsInside(const std::string& root, const std::string& path);
+    // A packaged resource path such as "Sound/Effect/Hit04": relative, '/'-separated, with no
+    // empty, "." or ".." part and no backslash, so it cannot leave the assets folder.
+    static bool IsResourcePath(std::string_view path);
 };

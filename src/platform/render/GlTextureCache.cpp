@@ -1,4 +1,5 @@
 #include "platform/render/GlTextureCache.h"
+#include "platform/os/AppPaths.h"
 
 #include "platform/os/PlatformLog.h"
 #include "platform/render/GlAssets.h"
@@ -43,7 +44,7 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
                 entry.gl.Upload(*image, texture->filterMode(), texture->wrapMode());
             } else if (missingLogged_.insert(texture->resourcePath()).second) {
                 PlatformLog::Write("texture '" + texture->resourcePath() + "' has no image under " +
-                                   GlAssets::Root() + "; drawn plain");
+                                   AppPaths::AssetsFolder() + "; drawn plain");
             }
         } else if (texture->width() > 0) {
             entry.gl.Upload(texture->width(), texture->height(),

@@ -1,4 +1,5 @@
 #include "platform/widgets/WidgetDrawerSprites.h"
+#include "platform/os/AppPaths.h"
 
 #include "platform/os/PlatformLog.h"
 #include "platform/render/GlAssets.h"
@@ -16,7 +17,7 @@ WidgetDrawerSprites::Sprite* WidgetDrawerSprites::Get(std::string_view resourceP
         sprite->image = std::move(*image);
     } else {
         PlatformLog::Write("sprite '" + std::string(resourcePath) + "' has no image under " +
-                           GlAssets::Root() + "; drawn as a plain panel");
+                           AppPaths::AssetsFolder() + "; drawn as a plain panel");
     }
     Sprite* raw = sprite.get();
     sprites_.emplace(std::string(resourcePath), std::move(sprite));

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioClip.h"
+#include "platform/os/AppPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -60,11 +61,11 @@ class AudioClipTest : public ::testing::Test {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Sound" / "English");
         AudioClipLibrary::Clear();
-        AudioClipLibrary::SetAssetsRoot(root_.string());
+        AppPaths::SetAssetsFolder(root_.string());
     }
     void TearDown() override {
         AudioClipLibrary::Clear();
-        AudioClipLibrary::SetAssetsRoot("");
+        AppPaths::SetAssetsFolder("");
         std::filesystem::remove_all(root_);
     }
     void Write(const std::string& path, const std::string& bytes) {

@@ -96,3 +96,18 @@ TEST_F(AppPathsTest, ResolveStorage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppPathsAssetsTest, AssetsFolderDefaultsToTheContentAssetsAndCanBeMoved) {
+    AppPaths::Reset();
+    const std::string fallback = AppPaths::AssetsFolder();
+    EXPECT_TRUE(fallback.ends_with("content/assets")) << fallback;
+    AppPaths::SetAssetsFolder("/tmp/elsewhere/./assets/");
+    EXPECT_EQ(AppPaths::AssetsFolder(), "/tmp/elsewhere/assets");
+    AppPaths::SetAssetsFolder("");
+    EXPECT_EQ(AppPaths::AssetsFolder(), fallback);
+    AppPaths::Reset();
+}
+
+}  // namespace

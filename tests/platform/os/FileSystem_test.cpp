@@ -165,3 +165,30 @@ TEST_F(FileSystemTest, IsInside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileSystemResourcePathTest, OnlyRelativePathsThatStayInsideAreResourcePaths) {
+    const struct {
+        const char* path;
+        bool good;
+    } cases[] = {
+        {"Sound/Effect/Hit04", true},
+        {"a", true},
+        {"a/b.c/d", true},
+        {"", false},
+        {"/etc/passwd", false},
+        {"../x", false},
+        {"a/../b", false},
+        {"a/./b", false},
+        {"a//b", false},
+        {"a/", false},
+        {"a\\b", false},
+        {".", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileSystem::IsResourcePath(c.path), c.good) << c.path;
+    }
+}
+
+}  // namespace
