@@ -2,6 +2,7 @@
 
 #include "platform/os/AppPaths.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/SettingsText.h"
 
 bool SensorIdentity::IsLetters(std::string_view text, std::size_t n) {
     if (text.size() != n) {
@@ -17,13 +18,7 @@ bool SensorIdentity::IsLetters(std::string_view text, std::size_t n) {
 
 SensorIdentity SensorIdentity::Parse(std::string_view text) {
     SensorIdentity out;
-    for (const std::string& line : FileSystem::SplitLines(text)) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) {
-            continue;
-        }
-        const std::string_view key = std::string_view(line).substr(0, eq);
-        const std::string_view value = std::string_view(line).substr(eq + 1);
+    SettingsText::ForEach(text, [&out](std::string_view key, std::string_view value) {
         if (key == "IdentityReply" && IsLetters(value, kIdentityReplyLength)) {
             out.m_IdentityReply = value;
         } else if (key == "AuthTag" && IsLetters(value, kAuthTagLength)) {
@@ -31,7 +26,7 @@ SensorIdentity SensorIdentity::Parse(std::string_view text) {
         } else if (key == "NameLetters" && IsLetters(value, kNameLettersLength)) {
             out.m_NameLetters = value;
         }
-    }
+    });
     return out;
 }
 

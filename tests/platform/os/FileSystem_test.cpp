@@ -1,4 +1,5 @@
 #include "platform/os/FileSystem.h"
+#include "platform/os/SettingsText.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,21 @@ TEST(FileSystemResourcePathTest, OnlyRelativePathsThatStayInsideAreResourcePaths
     for (const auto& c : cases) {
         EXPECT_EQ(FileSystem::IsResourcePath(c.path), c.good) << c.path;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsTextTest, VisitsKeyValueLinesInOrder) {
+    std::vector<std::pair<std::string, std::string>> seen;
+    SettingsText::ForEach("A=1\nno equals sign\nB=x=y\r\n=empty key\nC=\n",
+                          [&](std::string_view k, std::string_view v) {
+                              seen.emplace_back(std::string(k), std::string(v));
+                          });
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"A", "1"}, {"B", "x=y"}, {"", "empty key"}, {"C", ""}};
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

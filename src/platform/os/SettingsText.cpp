@@ -1,0 +1,16 @@
+#include "platform/os/SettingsText.h"
+
+#include <string>
+
+#include "platform/os/FileSystem.h"
+
+void SettingsText::ForEach(std::string_view text, const Visitor& visit) {
+    for (const std::string& line : FileSystem::SplitLines(text)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) {
+            continue;
+        }
+        const std::string_view whole(line);
+        visit(whole.substr(0, eq), whole.substr(eq + 1));
+    }
+}
