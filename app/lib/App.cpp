@@ -10,6 +10,7 @@
 #include "platform/audio_sdl/SdlMixerAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/os/ActivityBridgeHost.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/Screen.h"
@@ -102,6 +103,8 @@ int RunApp(const AppOptions& options) {
         } else {
             std::fprintf(stderr, "tovarix: no audio device, running silent\n");
         }
+        // Spoken prompts are heard only with the window; headless runs synthesise silently.
+        ActivityBridgeHost::SetSpeechOutputMode(SpeechOutput::Device);
         return RunWindowed(window, options);
     }
 

@@ -1,0 +1,122 @@
+#include "shell/ShellScenes.h"
+
+#include "ContentRegistry.h"
+#include "model/GolfDocment.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/os/PlatformInfo.h"
+#include "platform/os/PlatformLog.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "services/SoundManager.h"
+#include "shell/ActivityBridge.h"
+#include "shell/Game_Update.h"
+#include "shell/Game_Update3.h"
+#include "shell/Game_Update4.h"
+#include "shell/MainProcessor.h"
+#include "shell/SceneFirst.h"
+#include "shell/ShellWidgets.h"
+
+using namespace ShellWidgets;
+
+namespace {
+
+constexpr Color kBackColor{0.05f, 0.09f, 0.16f, 1.0f};
+constexpr Color kPanelColor{0.12f, 0.17f, 0.27f, 0.95f};
+constexpr Color kButtonColor{0.20f, 0.45f, 0.80f, 1.0f};
+constexpr Color kSoftText{0.75f, 0.80f, 0.90f, 1.0f};
+
+// The full-screen backdrop with the product's name: the start-up and update screens share it.
+Image* Backdrop(Transform* root, const char* caption) {
+    Image* back = AddPanel(root, {.name = "BackImg", .stretch = true}, kBackColor);
+    AddLabel(back->transform(),
+             {.name = "Title", .position = {0.0f, 80.0f}, .size = {900.0f, 120.0f}},
+             {.fontSize = 72, .text = "TOVARIX"});
+    AddLabel(back->transform(),
+             {.name = "Caption", .position = {0.0f, -10.0f}, .size = {900.0f, 48.0f}},
+             {.fontSize = 26, .color = kSoftText, .text = caption});
+    return back;
+}
+
+void BuildSceneFirst() {
+    GameObject::Create(SceneFirst::kRootName)->AddComponent<MainProcessor>();
+    SoundManager::CreateService();
+    GameObject* root = CreateCanvasRoot("SceneFirst", 0);
+    Backdrop(root->transform(), "");
+    root->AddComponent<SceneFirst>();
+}
+
+void BuildGameUpdate() {
+    GameObject* root = CreateCanvasRoot(std::string(ActivityBridge::kAnswerReceiver), 0);
+    Image* back = Backdrop(root->transform(), "UPDATE");
+    RectTransform* copy = AddWidget(back->transform(), {.name = "CopyFile",
+                                                        .anchor = {0.5f, 0.0f},
+                                                        .position = {0.0f, 80.0f},
+                                                        .size = {1100.0f, 110.0f}});
+    Text* count = AddLabel(copy->transform(),
+                           {.name = "Count", .anchor = {0.5f, 1.0f}, .size = {1100.0f, 44.0f}},
+                           {.fontSize = 28});
+    Text* name = AddLabel(copy->transform(),
+                          {.name = "Name", .anchor = {0.5f, 0.0f}, .size = {1100.0f, 60.0f}},
+                          {.fontSize = 18, .color = kSoftText});
+    auto* controller = root->AddComponent<Game_Update>();
+    controller->m_Company_BackImg = back->gameObject();
+    controller->m_CopyFile_Mesh = copy->gameObject();
+    controller->m_CopyFile_Count = count;
+    controller->m_CopyFile_Name = name;
+}
+
+void BuildGameUpdate3() {
+    GameObject* root = CreateCanvasRoot("Game_Update3", 0);
+    Image* back = Backdrop(root->transform(), "UPDATE");
+    Image* box =
+        AddPanel(root->transform(), {.name = "MsgBox", .size = {720.0f, 360.0f}}, kPanelColor);
+    Text* caption = AddLabel(
+        box->transform(), {.name = "CapText", .position = {0.0f, 50.0f}, .size = {660.0f, 220.0f}},
+        {.fontSize = 28});
+    auto* controller = root->AddComponent<Game_Update3>();
+    const ButtonParts button =
+        AddButton(box->transform(),
+                  {.name = "Button",
+                   .anchor = {0.5f, 0.0f},
+                   .position = {0.0f, 30.0f},
+                   .size = {240.0f, 70.0f}},
+                  kButtonColor, {.fontSize = 28}, [h = Handle<Game_Update3>(controller)] {
+                      if (h) {
+                          h->MsgBox_ButClick();
+                      }
+                  });
+    controller->m_Company_BackImg = back->gameObject();
+    controller->m_MsgBox_Mesh = box->gameObject();
+    controller->m_MsgBox_CapText = caption;
+    controller->m_MsgBox_ButText = button.caption;
+}
+
+void BuildGameUpdate4() {
+    GameObject* root = CreateCanvasRoot("Game_Update4", 0);
+    Image* back = Backdrop(root->transform(), "LOADING");
+    root->AddComponent<Game_Update4>()->m_LoadImage = back->gameObject();
+}
+
+// Stands in for the main menu until it exists: reaching it ends the run.
+void BuildMainMenuPlaceholder() {
+    PlatformLog::Write("GameSelect01 reached; no main menu yet, the run ends");
+    PlatformInfo::RequestQuit(0);
+}
+
+}  // namespace
+
+void RegisterShellScenes() {
+    SceneManager::Register(kFirstSceneName, BuildSceneFirst);
+    SceneManager::Register(SceneFirst::kNextScene, BuildGameUpdate);
+    SceneManager::Register(Game_Update::kNextScene, BuildGameUpdate3);
+    SceneManager::Register(Game_Update3::kNextScene, BuildGameUpdate4);
+    SceneManager::Register("PopRestore", BuildPopRestore);
+    SceneManager::Register("PopFileCheck", BuildPopFileCheck);
+    if (!SceneManager::IsRegistered(kShellMainMenuScene)) {
+        SceneManager::Register(kShellMainMenuScene, BuildMainMenuPlaceholder);
+    }
+}

@@ -1,0 +1,69 @@
+#include "shell/ShellWidgets.h"
+
+#include <utility>
+
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+
+namespace ShellWidgets {
+
+GameObject* CreateCanvasRoot(const std::string& name, int sortingOrder) {
+    GameObject* root = GameObject::Create(name);
+    root->AddComponent<Canvas>()->setSortingOrder(sortingOrder);
+    return root;
+}
+
+RectTransform* AddWidget(Transform* parent, const WidgetDef& def) {
+    GameObject* go = GameObject::Create(def.name, parent);
+    RectTransform* rt = RectTransform::Of(go);
+    if (def.stretch) {
+        rt->setAnchorMin({0.0f, 0.0f});
+        rt->setAnchorMax({1.0f, 1.0f});
+        rt->setOffsetMin({0.0f, 0.0f});
+        rt->setOffsetMax({0.0f, 0.0f});
+        return rt;
+    }
+    rt->setAnchorMin(def.anchor);
+    rt->setAnchorMax(def.anchor);
+    rt->setPivot(def.anchor);
+    rt->setAnchoredPosition(def.position);
+    rt->setSizeDelta(def.size);
+    return rt;
+}
+
+Image* AddPanel(Transform* parent, const WidgetDef& def, Color color, const std::string& sprite) {
+    RectTransform* rt = AddWidget(parent, def);
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->setColor(color);
+    if (!sprite.empty()) {
+        image->setSprite(sprite);
+    }
+    return image;
+}
+
+Text* AddLabel(Transform* parent, const WidgetDef& def, const LabelDef& label) {
+    RectTransform* rt = AddWidget(parent, def);
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->setFontSize(label.fontSize);
+    text->setAlignment(label.alignment);
+    text->setColor(label.color);
+    text->setText(label.text);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+ButtonParts AddButton(Transform* parent, const WidgetDef& def, Color color, const LabelDef& caption,
+                      std::function<void()> onClick) {
+    Image* face = AddPanel(parent, def, color);
+    ButtonParts parts;
+    parts.button = face->gameObject()->AddComponent<Button>();
+    parts.button->onClick().AddListener(std::move(onClick));
+    parts.caption = AddLabel(face->transform(), {.name = "Text", .stretch = true}, caption);
+    return parts;
+}
+
+}  // namespace ShellWidgets

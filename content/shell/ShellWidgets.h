@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
+#include "platform/widgets/TextAnchor.h"
+
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+
+// Small definition structs for the shell's screens and popups, laid out on the 1280 x 720
+// reference canvas: a widget sits at `position` from its anchor point (which is also its
+// pivot) with `size`; stretch fills the parent instead.
+namespace ShellWidgets {
+
+struct WidgetDef {
+    std::string name = {};
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 position{};
+    Vector2 size{100.0f, 100.0f};
+    bool stretch = false;
+};
+
+struct LabelDef {
+    int fontSize = 28;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    Color color = Color::white();
+    std::string text = {};
+};
+
+// A root object with a canvas drawn at sortingOrder.
+GameObject* CreateCanvasRoot(const std::string& name, int sortingOrder);
+RectTransform* AddWidget(Transform* parent, const WidgetDef& def);
+// A flat rectangle (or the sprite at a resource path).
+Image* AddPanel(Transform* parent, const WidgetDef& def, Color color,
+                const std::string& sprite = {});
+// A text that takes no touches.
+Text* AddLabel(Transform* parent, const WidgetDef& def, const LabelDef& label);
+struct ButtonParts {
+    Button* button = nullptr;
+    Text* caption = nullptr;
+};
+// A button with a caption filling it; the caption widget is named "Text".
+ButtonParts AddButton(Transform* parent, const WidgetDef& def, Color color, const LabelDef& caption,
+                      std::function<void()> onClick);
+
+}  // namespace ShellWidgets

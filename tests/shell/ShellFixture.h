@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "model/GolfDocment.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/os/AppPaths.h"
+#include "platform/os/PlatformLog.h"
+#include "shell/ShellScenes.h"
+#include "support/Harness.h"
+
+// A fresh model, engine and temporary machine per test: a data folder and a storage root
+// (standing for the device's "/") under one temporary folder, removed afterwards. Helpers
+// write and read files by path, creating folders as needed.
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name) {
+            if (c == '/') {
+                c = '_';
+            }
+        }
+        top_ = std::filesystem::temp_directory_path() /
+               ("tovarix_shell_" + std::to_string(::getpid()) + "_" + name);
+        std::filesystem::remove_all(top_);
+        std::filesystem::create_directories(top_ / "data");
+        std::filesystem::create_directories(top_ / "root");
+        _GolfLib::GolfDocment::Reset();
+        AppPaths::SetDataFolder((top_ / "data").string());
+        AppPaths::SetStorageRoot((top_ / "root").string());
+        PlatformLog::SetEcho(false);
+        PlatformLog::ClearTail();
+        RegisterShellScenes();
+    }
+    void TearDown() override {
+        _GolfLib::GolfDocment::Reset();
+        PlatformLog::SetEcho(true);
+        std::filesystem::remove_all(top_);
+    }
+
+    // A device path ("/storage/sdcard1/...") on this machine.
+    static std::string Device(const std::string& devicePath) {
+        return AppPaths::ResolveStorage(devicePath);
+    }
+    std::string Data(const std::string& relative) const {
+        return (top_ / "data" / relative).string();
+    }
+    std::string Outside(const std::string& relative) const {
+        return (top_ / "outside" / relative).string();
+    }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static void MakeDir(const std::string& path) { std::filesystem::create_directories(path); }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+    // Steps frames of `step` until `scene` is loaded; false when it is not within `frames`.
+    bool StepUntilLoaded(const std::string& scene, int frames, float step = Harness::kFrame) {
+        for (int i = 0; i < frames; ++i) {
+            if (SceneManager::IsLoaded(scene)) {
+                return true;
+            }
+            h_.Step(1, step);
+        }
+        return SceneManager::IsLoaded(scene);
+    }
+
+    Harness h_;
+    std::filesystem::path top_;
+};
