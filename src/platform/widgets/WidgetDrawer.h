@@ -11,9 +11,9 @@
 #include "platform/render/GlTexture.h"
 #include "platform/widgets/FontAtlas.h"
 #include "platform/widgets/TextAnchor.h"
+#include "platform/widgets/TextLayout.h"
 #include "platform/widgets/TextRun.h"
 #include "platform/widgets/WidgetDrawerSprites.h"
-#include "platform/widgets/WidgetDrawerTextLayout.h"
 
 struct GUICall;
 struct ImDrawData;
@@ -71,7 +71,7 @@ class WidgetDrawer {
     // A text to draw: its laid-out lines and where its rectangle lies on the screen.
     struct TextBlock {
         std::vector<TextRun> runs;
-        std::vector<WidgetDrawerTextLayout::Line> lines;
+        std::vector<TextLayout::Line> lines;
         Vector2 origin{};    // screen point of the rectangle's top-left corner (top-left origin)
         Vector2 axisX{};     // screen pixels per canvas unit to the right along the text
         Vector2 axisY{};     // and downwards across it

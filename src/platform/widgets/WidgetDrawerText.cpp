@@ -35,8 +35,8 @@ bool IsAxisAligned(const Vector2& axisX, const Vector2& axisY) {
 }  // namespace
 
 std::size_t WidgetDrawer::AddTextBlock(TextBlock block, float wrapWidth) {
-    block.lines = WidgetDrawerTextLayout::LayOut(
-        block.runs, wrapWidth, [this](char32_t cp, int size, bool bold) {
+    block.lines =
+        TextLayout::LayOut(block.runs, wrapWidth, [this](char32_t cp, int size, bool bold) {
             return fonts_.Advance(cp, static_cast<float>(size), bold);
         });
     for (const auto& line : block.lines) {

@@ -6,11 +6,11 @@
 
 #include "platform/widgets/TextRun.h"
 
-// The lines of a text as the widget drawer lays them out, by the rules Text measures with: hard
-// breaks at '\n'; with a width limit, a line breaks before the character that would pass it,
-// after the last space or next to a wide (CJK, Hangul, full-width) character, else right there.
-// Advances come from the same metrics Text uses, so drawn lines are the measured ones.
-class WidgetDrawerTextLayout {
+// The lines of a text, shared by Text's measurements and the widget drawer so drawn lines are
+// the measured ones: hard breaks at '\n'; with a width limit, a line breaks before the character
+// that would pass it, after the last space or next to a wide (CJK, Hangul, full-width)
+// character, else right there.
+class TextLayout {
   public:
     using Advance = std::function<float(char32_t codePoint, int size, bool bold)>;
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/WidgetDrawerTextLayout.h"
+#include "platform/widgets/TextLayout.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 
 namespace {
 
-using Line = WidgetDrawerTextLayout::Line;
+using Line = TextLayout::Line;
 
-float Width(const std::vector<WidgetDrawerTextLayout::Glyph>& glyphs) {
+float Width(const std::vector<TextLayout::Glyph>& glyphs) {
     float w = 0.0f;
     for (const auto& g : glyphs) {
         w += g.advance;
@@ -33,7 +33,7 @@ void Finish(Line& line) {
 
 }  // namespace
 
-bool WidgetDrawerTextLayout::IsWide(char32_t cp) {
+bool TextLayout::IsWide(char32_t cp) {
     return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2460 && cp <= 0x24FF) ||
            (cp >= 0x25A0 && cp <= 0x27BF) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
            (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
@@ -41,8 +41,8 @@ bool WidgetDrawerTextLayout::IsWide(char32_t cp) {
            (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
 }
 
-std::vector<Line> WidgetDrawerTextLayout::LayOut(const std::vector<TextRun>& runs, float maxWidth,
-                                                 const Advance& advance) {
+std::vector<Line> TextLayout::LayOut(const std::vector<TextRun>& runs, float maxWidth,
+                                     const Advance& advance) {
     std::vector<Line> lines(1);
     int lastBreak = -1;  // index in the current line after which it may break
     for (std::size_t r = 0; r < runs.size(); ++r) {
