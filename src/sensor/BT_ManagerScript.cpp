@@ -5,6 +5,7 @@
 
 #include "platform/ble/BleCentral.h"
 #include "platform/ble/BleUuid.h"
+#include "platform/core/Utf8.h"
 #include "platform/engine/GameObject.h"
 
 namespace {
@@ -63,76 +64,13 @@ QueueQuaternionData QuaternionAt(Bytes b, std::size_t at, std::int64_t timeStamp
     return {timeStamp, Int16At(b, at), Int16At(b, at + 2), Int16At(b, at + 4), Int16At(b, at + 6)};
 }
 
-// Appends the UTF-8 encoding of a code point.
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes bytes as UTF-8; each byte that starts no valid sequence becomes U+FFFD, so the text
-// is always valid UTF-8 for display.
-std::string DecodeUtf8(Bytes b) {
-    std::string out;
-    out.reserve(b.size());
-    std::size_t i = 0;
-    while (i < b.size()) {
-        const std::uint8_t c = b[i];
-        int len = 0;
-        std::uint32_t cp = 0;
-        std::uint32_t min = 0;
-        if (c < 0x80) {
-            len = 1;
-            cp = c;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-            min = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-            min = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-            min = 0x10000;
-        }
-        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= b.size();
-        for (int k = 1; ok && k < len; ++k) {
-            const std::uint8_t cc = b[i + static_cast<std::size_t>(k)];
-            ok = (cc & 0xC0) == 0x80;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        ok = ok && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        if (ok) {
-            AppendUtf8(out, cp);
-            i += static_cast<std::size_t>(len);
-        } else {
-            AppendUtf8(out, 0xFFFD);
-            ++i;
-        }
-    }
-    return out;
-}
-
 // A version text: the bytes copied into a zero-filled buffer of bufSize, decoded whole, so the
 // text keeps the buffer's length with a NUL tail.
 std::string VersionText(Bytes b, std::size_t from, std::size_t count, std::size_t bufSize) {
     std::array<std::uint8_t, kVersionBufSize> buf{};
     std::copy_n(b.begin() + static_cast<std::ptrdiff_t>(from), count, buf.begin());
-    return DecodeUtf8(Bytes(buf.data(), bufSize));
+    // Invalid bytes become U+FFFD, one each, so the stored text is valid UTF-8 for display.
+    return Utf8::Sanitize(std::string_view(reinterpret_cast<const char*>(buf.data()), bufSize));
 }
 
 }  // namespace

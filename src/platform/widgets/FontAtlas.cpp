@@ -16,7 +16,7 @@
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/widgets/Text.h"
-#include "platform/widgets/Utf8.h"
+#include "platform/core/Utf8.h"
 
 static_assert(sizeof(ImWchar) == sizeof(std::uint16_t), "the atlas keeps 16-bit glyph ranges");
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/widgets/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace {
 

@@ -22,4 +22,6 @@ class Utf8 {
     static std::size_t ByteOffset(std::string_view text, int index);
     // The first `count` characters (all of them when there are fewer).
     static std::string_view Prefix(std::string_view text, int count);
+    // The bytes as valid UTF-8: every malformed byte becomes U+FFFD (texts read from devices).
+    static std::string Sanitize(std::string_view bytes);
 };

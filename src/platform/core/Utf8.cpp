@@ -1,4 +1,4 @@
-#include "platform/widgets/Utf8.h"
+#include "platform/core/Utf8.h"
 
 char32_t Utf8::Next(std::string_view text, std::size_t& pos) {
     if (pos >= text.size()) {
@@ -95,4 +95,14 @@ std::size_t Utf8::ByteOffset(std::string_view text, int index) {
 
 std::string_view Utf8::Prefix(std::string_view text, int count) {
     return text.substr(0, ByteOffset(text, count));
+}
+
+std::string Utf8::Sanitize(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        Append(out, Next(bytes, pos));
+    }
+    return out;
 }
