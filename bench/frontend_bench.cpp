@@ -9,7 +9,7 @@
 #include "platform/render/GlUiRenderer.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/widgets/FontAtlas.h"
-#include "platform/widgets/Utf8.h"
+#include "platform/core/Utf8.h"
 #include "platform/widgets/WidgetDrawer.h"
 
 // The benchmarks link only the platform; the fixture's builder uses nothing else, so its source

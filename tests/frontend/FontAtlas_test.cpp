@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/widgets/Text.h"
-#include "platform/widgets/Utf8.h"
+#include "platform/core/Utf8.h"
 #include "support/Harness.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "platform/render/SdlWindow.h"
 #include "platform/widgets/FontAtlas.h"
 #include "platform/widgets/RectTransform.h"
-#include "platform/widgets/Utf8.h"
+#include "platform/core/Utf8.h"
 #include "support/Harness.h"
 
 namespace {
