@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Utf8.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/os/Screen.h"
@@ -9,12 +10,9 @@
 #include "platform/render/GlUiRenderer.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/widgets/FontAtlas.h"
-#include "platform/core/Utf8.h"
 #include "platform/widgets/WidgetDrawer.h"
 
-// The benchmarks link only the platform; the fixture's builder uses nothing else, so its source
-// is compiled in here rather than taken from the content library.
-#include "../content/fixtures/FrontendFixture.cpp"
+#include "fixtures/FrontendFixture.h"
 
 namespace {
 

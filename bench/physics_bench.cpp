@@ -3,14 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "courts/GateBallBall.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/physics/CollisionDetectionMode.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/render/Mesh.h"
 
 namespace {
@@ -43,22 +42,12 @@ void Floor() {
     collider->setSharedMaterial(std::make_shared<PhysicMaterial>("Court", 0.12f, 0.12f, 0.1f));
 }
 
-// A gateball ball with the body values of the ball templates (content/courts/GateBallBall).
-Rigidbody* Ball(const Vector3& at) {
-    GameObject* go = GameObject::Create("GBall");
+// A gateball ball from the game's own ball content.
+Rigidbody* Ball(int slot, const Vector3& at) {
+    GameObject* go = GameObject::Create(GateBallBall::ObjectName(slot));
+    GateBallBall::Build(*go, slot);
     go->transform()->setPosition(at);
-    auto* collider = go->AddComponent<SphereCollider>();
-    collider->setRadius(0.035f);
-    auto surface = std::make_shared<PhysicMaterial>("GateBall", 1.0f, 1.0f, 0.6f);
-    surface->setFrictionCombine(PhysicMaterialCombine::Minimum);
-    collider->setMaterial(surface);
-    auto* body = go->AddComponent<Rigidbody>();
-    body->setMass(0.23f);
-    body->setDrag(0.3085f);
-    body->setAngularDrag(1.885f);
-    body->setMaxAngularVelocity(17.7f);
-    body->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
-    return body;
+    return go->GetComponent<Rigidbody>();
 }
 
 // One fixed physics step with ten balls rolling across the floor at 2 to 11 m/s (the fastest
@@ -68,7 +57,7 @@ void BM_StepTenRollingBalls(benchmark::State& state) {
     Floor();
     std::vector<Rigidbody*> balls;
     for (int i = 0; i < 10; ++i) {
-        balls.push_back(Ball({-25.0f, 0.035f, -9.0f + 2.0f * static_cast<float>(i)}));
+        balls.push_back(Ball(i, {-25.0f, 0.035f, -9.0f + 2.0f * static_cast<float>(i)}));
     }
     int step = 0;
     for (auto _ : state) {
