@@ -247,3 +247,9 @@ GameObject* SoundManager::PlaySingle(std::shared_ptr<AudioClip> clip, Vector3 po
     Object::Destroy(object, clip->length());
     return object;
 }
+
+void SoundManager::PlayButton(int slot) {
+    if (SoundManager* sound = Instance()) {
+        sound->Effect_Button(slot);
+    }
+}

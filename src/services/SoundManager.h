@@ -74,6 +74,8 @@ class SoundManager : public Component {
     void Effect_Bound(int slot);
     void Effect_Event(int slot);
     void Effect_Button(int slot);
+    // Button sound `slot` through the live service; nothing when no service is alive.
+    static void PlayButton(int slot);
     void Particle_Event(int slot);
     void Musical(int slot);
 

@@ -39,12 +39,6 @@ GolfReturn Pair(const std::string& from, const std::string& to) {
     return pair;
 }
 
-void SetText(const Handle<Text>& text, std::string value) {
-    if (Text* t = text.get()) {
-        t->setText(std::move(value));
-    }
-}
-
 }  // namespace
 
 void Game_Update::Start() {
@@ -254,9 +248,9 @@ void Game_Update::StartPair(int index) {
     }
     m_Course_LoopCount = 0;
     m_Course_LoopTimes = 0.0f;
-    SetText(m_CopyFile_Count,
-            std::to_string(index) + " / " + std::to_string(m_Course_FileList1.size()));
-    SetText(m_CopyFile_Name, m_Course_FileList1[i].m_Str1.value_or(""));
+    Text::SetText(m_CopyFile_Count,
+                  std::to_string(index) + " / " + std::to_string(m_Course_FileList1.size()));
+    Text::SetText(m_CopyFile_Name, m_Course_FileList1[i].m_Str1.value_or(""));
     CourseDataFiles::CopyInto(GolfDocment::m_Directory_CousePlay, m_Course_FileList1[i]);
     CourseDataFiles::CopyInto(GolfDocment::m_Directory_CouseBack, m_Course_FileList2[i]);
 }
@@ -265,7 +259,7 @@ void Game_Update::ShowFailure() {
     const GolfReturn& pair = m_Course_FileList1[static_cast<std::size_t>(m_Course_FileCount)];
     PlatformLog::Write("update chain: course data copy failed at '" + pair.m_Str1.value_or("") +
                        "'");
-    SetText(m_CopyFile_Name, ShellLangString::FileError(GolfDocment::gPlay.GetLangMode()));
+    Text::SetText(m_CopyFile_Name, ShellLangString::FileError(GolfDocment::gPlay.GetLangMode()));
     // Without the new version mark the next start copies the course data again.
     if (!m_Course_FileList1.empty() &&
         m_Course_FileList1.front().m_Str2 ==

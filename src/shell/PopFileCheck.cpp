@@ -15,12 +15,6 @@ using _GolfLib::GolfReturn;
 
 namespace {
 
-void SetText(const Handle<Text>& text, std::string value) {
-    if (Text* t = text.get()) {
-        t->setText(std::move(value));
-    }
-}
-
 void Show(const Handle<Text>& text, bool on) {
     if (Text* t = text.get()) {
         t->gameObject()->SetActive(on);
@@ -30,12 +24,6 @@ void Show(const Handle<Text>& text, bool on) {
 void Show(const Handle<GameObject>& object, bool on) {
     if (GameObject* go = object.get()) {
         go->SetActive(on);
-    }
-}
-
-void ButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->Effect_Button(0);
     }
 }
 
@@ -60,9 +48,10 @@ void PopFileCheck::Update() {
         Show(m_MsgCap2, false);
         m_LoopTimes += Time::deltaTime();
         m_LoopTimes2 += m_TimeMove;
-        SetText(m_MsgCap1, "FILE : " + std::to_string(m_FileCount) + " / " +
-                               std::to_string(m_FileList.size()) + "\n" + "TIME : " +
-                               Seconds(m_LoopTimes) + "\n" + "TIME : " + Seconds(m_LoopTimes2));
+        Text::SetText(m_MsgCap1, "FILE : " + std::to_string(m_FileCount) + " / " +
+                                     std::to_string(m_FileList.size()) + "\n" +
+                                     "TIME : " + Seconds(m_LoopTimes) + "\n" +
+                                     "TIME : " + Seconds(m_LoopTimes2));
         Show(m_ButOk, false);
         Show(m_ButExit, false);
     } else {
@@ -74,18 +63,18 @@ void PopFileCheck::Update() {
 }
 
 void PopFileCheck::ButtonClick_Ok() {
-    ButtonSound();
+    SoundManager::PlayButton(0);
     m_LoopTimes = 0.0f;
     m_Loop = true;
-    SetText(m_MsgCap1, "");
-    SetText(m_MsgCap2, "");
+    Text::SetText(m_MsgCap1, "");
+    Text::SetText(m_MsgCap2, "");
     m_FileCount = 0;
     m_FileList.clear();
     FileCheck_Start();
 }
 
 void PopFileCheck::ButtonClick_Exit() {
-    ButtonSound();
+    SoundManager::PlayButton(0);
     Object::Destroy(gameObject());
     SceneManager::UnloadScene(kSceneName);
 }
@@ -163,5 +152,5 @@ void PopFileCheck::FileCheck_Update() {
 
 void PopFileCheck::FileCheck_End(const std::string& text) {
     m_Loop = false;
-    SetText(m_MsgCap2, text);
+    Text::SetText(m_MsgCap2, text);
 }

@@ -22,18 +22,6 @@ using _GolfLib::GolfReturn;
 
 namespace {
 
-void SetText(const Handle<Text>& text, std::string value) {
-    if (Text* t = text.get()) {
-        t->setText(std::move(value));
-    }
-}
-
-void ButtonSound() {
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->Effect_Button(0);
-    }
-}
-
 std::string FileNameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -44,12 +32,12 @@ std::string FileNameOf(const std::string& path) {
 void PopRestore::Start() {
     GolfDocment::gViewDlg.m_Pop_Restore = true;
     const int lang = GolfDocment::gPlay.GetLangMode();
-    SetText(m_State1_MsgCap, ShellLangString::Restore_Question(lang));
-    SetText(m_State1_ButCap[0], ShellLangString::Restore_Yes(lang));
-    SetText(m_State1_ButCap[1], ShellLangString::Restore_No(lang));
-    SetText(m_State2_MsgCap, "0 %");
-    SetText(m_State3_MsgCap, " ");
-    SetText(m_State3_ButCap, _GolfLib::GolfLangString::But_OkCancel(lang, true));
+    Text::SetText(m_State1_MsgCap, ShellLangString::Restore_Question(lang));
+    Text::SetText(m_State1_ButCap[0], ShellLangString::Restore_Yes(lang));
+    Text::SetText(m_State1_ButCap[1], ShellLangString::Restore_No(lang));
+    Text::SetText(m_State2_MsgCap, "0 %");
+    Text::SetText(m_State3_MsgCap, " ");
+    Text::SetText(m_State3_ButCap, _GolfLib::GolfLangString::But_OkCancel(lang, true));
     StateChange(kStateQuestion);
 }
 
@@ -88,7 +76,7 @@ void PopRestore::OnGUI() {
 }
 
 void PopRestore::ButClick_Yes() {
-    ButtonSound();
+    SoundManager::PlayButton(0);
     m_State2_FileError = false;
     State2_CreateDirectory();
     State2_SearchFileList();
@@ -105,12 +93,12 @@ void PopRestore::ButClick_Yes() {
 }
 
 void PopRestore::ButClick_No() {
-    ButtonSound();
+    SoundManager::PlayButton(0);
     Close();
 }
 
 void PopRestore::ButClick_Close() {
-    ButtonSound();
+    SoundManager::PlayButton(0);
     Close();
 }
 
@@ -129,7 +117,7 @@ void PopRestore::StateChange(int state) {
 }
 
 void PopRestore::State2_Init() {
-    SetText(m_State2_MsgCap, "0 %");
+    Text::SetText(m_State2_MsgCap, "0 %");
 }
 
 void PopRestore::State2_CreateDirectory() {
@@ -220,7 +208,7 @@ void PopRestore::State2_Update() {
     if (Image* gauge = m_State2_Img.get()) {
         gauge->setFillAmount(fraction);
     }
-    SetText(m_State2_MsgCap, FormatNumber(fraction * 100.0f, "0.0") + " %");
+    Text::SetText(m_State2_MsgCap, FormatNumber(fraction * 100.0f, "0.0") + " %");
 }
 
 void PopRestore::State3_MsgType(bool success) {
@@ -228,8 +216,8 @@ void PopRestore::State3_MsgType(bool success) {
         sound->Effect_Event(success ? 1 : 0);
     }
     const int lang = GolfDocment::gPlay.GetLangMode();
-    SetText(m_State3_MsgCap, success ? ShellLangString::Restore_Success(lang)
-                                     : ShellLangString::Restore_Failure(lang));
+    Text::SetText(m_State3_MsgCap, success ? ShellLangString::Restore_Success(lang)
+                                           : ShellLangString::Restore_Failure(lang));
     StateChange(kStateResult);
 }
 

@@ -30,6 +30,12 @@ std::vector<TextLayout::Line> LayOut(const std::vector<TextRun>& runs, float max
 
 }  // namespace
 
+void Text::SetText(const Handle<Text>& text, std::string value) {
+    if (Text* t = text.get()) {
+        t->setText(std::move(value));
+    }
+}
+
 std::string Text::plainText() const {
     return supportRichText_ ? RichText::Strip(text_) : text_;
 }

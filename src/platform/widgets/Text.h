@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Handle.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/TextAnchor.h"
 #include "platform/widgets/TextRun.h"
@@ -26,6 +27,8 @@ class Text : public Graphic {
     static constexpr int kDefaultFontSize = 14;
 
     const std::string& text() const { return text_; }
+    // Sets the text of a widget that may be gone; nothing when it is.
+    static void SetText(const Handle<Text>& text, std::string value);
     void setText(std::string text) { text_ = std::move(text); }
     int fontSize() const { return fontSize_; }
     // Sizes below 1 are taken as 1.
