@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game and its tests need, only those that are missing.
+# Recommended packages are never assumed: clang's sanitizer and fuzzer runtimes
+# (libclang-rt-14-dev) and the symbolizer that names functions in sanitizer reports (llvm-14)
+# are listed; clang-format checks the sources' formatting.
 set -euo pipefail
 
 packages=(
@@ -8,6 +11,7 @@ packages=(
     libepoxy-dev libstb-dev libespeak-ng-dev libsodium-dev libsdbus-c++-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libeigen3-dev dbus xvfb xauth libgl1-mesa-dri clang libfuzzer-14-dev
+    libclang-rt-14-dev llvm-14 clang-format
 )
 
 missing=()

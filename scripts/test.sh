@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the default build with all tests, the thread tests
-# again under ThreadSanitizer, and all tests and the fuzz targets under AddressSanitizer and
-# UBSan (clang).
+# Sets up, checks the formatting, builds and runs every test: the default build with all
+# tests, the thread tests again under ThreadSanitizer, and all tests and the fuzz targets under
+# AddressSanitizer and UBSan (clang). Every stage fails when it finds no tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/check_format.sh
 jobs=$(nproc)
 
 cmake --preset default
@@ -13,7 +14,7 @@ ctest --preset default -j "$jobs"
 
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
-ctest --preset tsan -j "$jobs" -L threads --no-tests=ignore
+ctest --preset tsan -j "$jobs" -L threads
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Utf8.h"
 #include "platform/engine/GameObject.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/widgets/Text.h"
-#include "platform/core/Utf8.h"
 #include "support/Harness.h"
 
 namespace {

@@ -23,6 +23,7 @@
 
 #include "ContentRegistry.h"
 #include "fixtures/FrontendFixture.h"
+#include "platform/core/Utf8.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
@@ -33,7 +34,6 @@
 #include "platform/render/SdlWindow.h"
 #include "platform/widgets/FontAtlas.h"
 #include "platform/widgets/RectTransform.h"
-#include "platform/core/Utf8.h"
 #include "support/Harness.h"
 
 namespace {

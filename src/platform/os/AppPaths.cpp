@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/os/PlatformLog.h"
+
 namespace {
 
 constexpr std::string_view kAppFolderName = "tovarix";
@@ -20,15 +22,63 @@ std::optional<std::string> g_DataFolder;  // override; the default is computed w
 std::string g_StorageRoot = "/";
 std::optional<std::string> g_AssetsFolder;  // override of the default
 
-std::string DefaultAssetsFolder() {
-    // This file sits at <repository>/src/platform/os/.
-    const std::filesystem::path here(__FILE__);
-    if (!here.is_absolute()) {
-        return "content/assets";
-    }
-    return (here.parent_path().parent_path().parent_path().parent_path() / "content" / "assets")
-        .string();
+bool IsFolder(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_directory(p, ec);
 }
+
+std::filesystem::path ProgramFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+std::vector<std::filesystem::path> AssetsPlaces(std::string_view programFolder) {
+    std::vector<std::filesystem::path> places;
+    if (!programFolder.empty()) {
+        const std::filesystem::path bin(programFolder);
+        places.push_back(bin / "assets");
+        places.push_back(bin.parent_path() / "share" / "tovarix" / "assets");
+    }
+#ifdef TOVARIX_SOURCE_ASSETS
+    places.emplace_back(TOVARIX_SOURCE_ASSETS);
+#endif
+    return places;
+}
+
+// Found once; a missing folder is said once and the first place is kept, so every lookup
+// fails the same way.
+std::string DefaultAssetsFolder() {
+    static const std::string folder = [] {
+        const std::string bin = ProgramFolder().string();
+        std::string found = AppPaths::FindAssetsFolder(bin);
+        if (!found.empty()) {
+            return found;
+        }
+        const auto places = AssetsPlaces(bin);
+        std::string tried;
+        for (const auto& place : places) {
+            tried += (tried.empty() ? "" : ", ") + place.string();
+        }
+        PlatformLog::Write("assets folder not found (looked in " + tried +
+                           "); sounds and images are missing");
+        return places.empty() ? std::string("assets") : places.front().string();
+    }();
+    return folder;
+}
+
+}  // namespace
+
+std::string AppPaths::FindAssetsFolder(std::string_view programFolder) {
+    for (const auto& place : AssetsPlaces(programFolder)) {
+        if (IsFolder(place)) {
+            return place.lexically_normal().string();
+        }
+    }
+    return {};
+}
+
+namespace {
 
 // Absolute, lexically normal, no trailing slash except for the root itself.
 std::string CleanFolder(std::string_view folder) {

@@ -37,7 +37,11 @@ class AppPaths {
     // are not "/storage" or below it (relative ones included) are returned unchanged.
     static std::string ResolveStorage(std::string_view devicePath);
 
+    // The game's content folder: next to the program first (an installed layout,
+    // <bin>/assets or <prefix>/share/tovarix/assets), then the source tree it was built from.
     static std::string AssetsFolder();
+    // The first of those places that exists for a program in `programFolder`, else empty.
+    static std::string FindAssetsFolder(std::string_view programFolder);
     // An empty text returns to the default.
     static void SetAssetsFolder(std::string_view folder);
 

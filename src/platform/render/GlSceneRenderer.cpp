@@ -198,7 +198,8 @@ bool Contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
 
-// Shaders that take no light, by the names the usual engine shaders have.
+// Shaders that take no light: a material's shader name holding "Unlit", or naming a UI,
+// sprite, particle or skybox shader ("UI/...", "Sprites/...", "Particles/...", "Skybox...").
 bool IsUnlitShader(const std::string& name) {
     return Contains(name, "Unlit") || Contains(name, "UI/") || Contains(name, "Sprites/") ||
            Contains(name, "Particles/") || Contains(name, "Skybox");

@@ -7,7 +7,8 @@
 enum class PrimitiveType { Cube, Sphere, Plane, Cylinder, Quad };
 
 // New meshes of the simple shapes, centred on the origin, with normals and texture
-// coordinates, at the sizes the usual engine primitives have by default.
+// coordinates. The default sizes are the ones content is laid out for: a 1 m cube and quad, a
+// sphere 1 m across, a 10 m plane, a cylinder 1 m across and 2 m high.
 class PrimitiveMesh {
   public:
     // An axis-aligned cube of edge `size` (1 m): 24 vertices, 4 per face, so faces keep their

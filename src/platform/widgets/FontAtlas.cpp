@@ -12,11 +12,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/Utf8.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/widgets/Text.h"
-#include "platform/core/Utf8.h"
 
 static_assert(sizeof(ImWchar) == sizeof(std::uint16_t), "the atlas keeps 16-bit glyph ranges");
 

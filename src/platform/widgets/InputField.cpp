@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Text.h"
-#include "platform/core/Utf8.h"
 
 void InputField::set(std::string text, bool notify) {
     if (characterLimit_ > 0) {

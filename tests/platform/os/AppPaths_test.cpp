@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -108,6 +111,31 @@ TEST(AppPathsAssetsTest, AssetsFolderDefaultsToTheContentAssetsAndCanBeMoved) {
     AppPaths::SetAssetsFolder("");
     EXPECT_EQ(AppPaths::AssetsFolder(), fallback);
     AppPaths::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// An installed layout beats the source tree: <bin>/assets first, then
+// <prefix>/share/tovarix/assets; with neither, the source tree's content.
+TEST(AppPathsAssetsTest, ContentNextToTheProgramComesBeforeTheSourceTree) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("tovarix_assets_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    const auto bin = root / "prefix" / "bin";
+    std::filesystem::create_directories(bin);
+    const std::string source = AppPaths::FindAssetsFolder("");
+    EXPECT_TRUE(source.ends_with("content/assets")) << source;
+    EXPECT_EQ(AppPaths::FindAssetsFolder(bin.string()), source);
+
+    std::filesystem::create_directories(root / "prefix" / "share" / "tovarix" / "assets");
+    EXPECT_EQ(AppPaths::FindAssetsFolder(bin.string()),
+              (root / "prefix" / "share" / "tovarix" / "assets").string());
+
+    std::filesystem::create_directories(bin / "assets");
+    EXPECT_EQ(AppPaths::FindAssetsFolder(bin.string()), (bin / "assets").string());
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
