@@ -3,7 +3,7 @@
 
 Simple generated tones, one per slot the game plays, as 16-bit mono WAV files of a few KB.
 Each can be replaced by a recorded clip under the same resource path without touching code.
-Voice recordings (Sound/Language/...) are not made here: a missing voice plays nothing.
+The voice clips (Sound/Language/...) come from scripts/make_voice_clips.py.
 
 Usage: scripts/make_placeholder_sounds.py [assets folder]   (default: content/assets)
 """

@@ -188,6 +188,11 @@ void SoundManager::Voice_SetLang(_LANG_MODE lang) {
     LoadVoices(folder, std::array<std::string_view, 1>{"Nice01_Put"}, m_Voice_Nice);
     LoadVoices(folder, kSwingClips, m_Voice_Swing);
     LoadVoices(folder, kPutterClips, m_Voice_Putter);
+    // The address-pose call speaks the interface language too, but a folder of recordings
+    // without one keeps the scene's ready sound rather than going silent.
+    if (auto ready = AudioClip::Load(folder + "Ready01")) {
+        m_Voice_Ready = std::move(ready);
+    }
 }
 
 std::string SoundManager::Bank_ScenePath(const std::string& prefix, int slot) {

@@ -46,13 +46,13 @@ class SoundManager : public Component {
     Handle<AudioSource> m_AudioSourceMusical;
     Bank<kBackGroundSlots> m_BackGround;
     Bank<kBackGroundSlots> m_BackGroundEx;
-    Bank<kBankSlots> m_Voice_Score;  // per language
-    Bank<kBankSlots> m_Voice_Area;   // per language, slots 0 to 6
-    Bank<kBankSlots> m_Voice_Nice;   // per language, slot 0
-    Bank<kBankSlots> m_Voice_Event;  // nothing plays it
-    std::shared_ptr<AudioClip> m_Voice_Ready;
-    Bank<kVoiceSwingSlots> m_Voice_Putter;  // per language
-    Bank<kVoiceSwingSlots> m_Voice_Swing;   // per language
+    Bank<kBankSlots> m_Voice_Score;            // per language
+    Bank<kBankSlots> m_Voice_Area;             // per language, slots 0 to 6
+    Bank<kBankSlots> m_Voice_Nice;             // per language, slot 0
+    Bank<kBankSlots> m_Voice_Event;            // nothing plays it
+    std::shared_ptr<AudioClip> m_Voice_Ready;  // scene set-up, then per language where found
+    Bank<kVoiceSwingSlots> m_Voice_Putter;     // per language
+    Bank<kVoiceSwingSlots> m_Voice_Swing;      // per language
     Bank<kBankSlots> m_Effect_Hit;
     Bank<kBankSlots> m_Effect_Bound;
     Bank<kBankSlots> m_Effect_Event;
@@ -81,7 +81,8 @@ class SoundManager : public Component {
 
     // Loads the voice banks from the language's folder: the ten score clips, the seven lie
     // clips, "Nice01_Put", "Swing01" to "Swing04" and "Putter01" to "Putter04". A clip that is
-    // not found empties its slot; slots not named keep their clips.
+    // not found empties its slot; slots not named keep their clips. The folder's "Ready01"
+    // becomes the ready voice; without one the ready voice stays as it was.
     void Voice_SetLang(_GolfLib::_LANG_MODE lang);
     // "Sound/Language/Korea/", ".../Japan/", ".../China/", and ".../English/" for any other
     // language (Chinese traditional included).

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,7 +36,10 @@ class SoundManagerTest : public ::testing::Test {
         ASSERT_NE(service_, nullptr);
         h_.ClearSounds();
     }
-    void TearDown() override { AudioClipLibrary::Clear(); }
+    void TearDown() override {
+        AudioClipLibrary::Clear();
+        AppPaths::SetAssetsFolder("");
+    }
 
     // Plays as the caller asked: the clip names, per source object name, of the Play requests
     // that call sent.
@@ -212,6 +218,10 @@ TEST(SoundManagerInstance, NoneUntilCreatedAndNoneAfterAnEngineReset) {
 }
 
 TEST_F(SoundManagerTest, VoiceBanksLoadFromTheLanguageFolderAndMissingClipsEmptyTheirSlots) {
+    // Only the clips registered below exist: the committed voices stay out of reach.
+    AppPaths::SetAssetsFolder((std::filesystem::temp_directory_path() /
+                               ("tovarix_no_assets_" + std::to_string(::getpid())))
+                                  .string());
     struct Case {
         _LANG_MODE lang;
         const char* folder;
