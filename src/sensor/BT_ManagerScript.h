@@ -140,6 +140,8 @@ class BT_ManagerScript : public Component {
     // The listed record of that ID, or null.
     const SensorInfo* FindSensorInfo(std::string_view id) const;
     static int GetStopCheckCount() { return m_nStopCheckCount; }
+    // The class-wide counters back to zero, as at start (tests).
+    static void ResetCounters() { m_nStopCheckCount = 0; }
 
     // The sensor's identity settings (loaded from the data folder when created).
     const SensorIdentity& GetSensorIdentity() const { return m_Identity; }
