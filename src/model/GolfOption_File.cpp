@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/GolfOption.h"
+#include "platform/core/Utf8.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/FileSystem.h"
@@ -270,7 +271,8 @@ void VisitLines(Option& o, Visitor& v) {
     v.Flag(o.m_HelpText5);
 }
 
-// The file's lines, read no further than kMaxReadBytes; none when it cannot be opened.
+// The file's lines (a leading byte-order mark skipped), read no further than kMaxReadBytes;
+// none when it cannot be opened.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -282,7 +284,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     in.read(text.data(), want);
     text.resize(static_cast<std::size_t>(in.gcount()));
     const bool cut = in.gcount() == want && in.peek() != std::char_traits<char>::eof();
-    std::vector<std::string> lines = FileSystem::SplitLines(text);
+    std::vector<std::string> lines = FileSystem::SplitLines(Utf8::SkipByteOrderMark(text));
     if (cut && !lines.empty()) {
         lines.pop_back();  // the last line may have been cut short
     }

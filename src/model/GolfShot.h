@@ -11,17 +11,19 @@ namespace _GolfLib {
 // and m_SpeedEx_World (scene units per second); angles are degrees; spins are in the units of
 // the back-spin base table; tempo counts are samples of 5 ms.
 //
-// m_Event is the publish flag. A producer writes every field and then raises the flag with
-// release order; a consumer sees it with acquire order, copies what it needs and only then
-// clears it (release), after which the next shot may be written. Publish and Take do exactly
-// this; one producer writes at a time.
+// m_Event is the publish flag. A producer first claims the record (a compare-exchange on
+// m_Writing, so two producers never write fields at the same time), writes every field and then
+// raises the flag with release order; a consumer sees it with acquire order, copies what it
+// needs and only then clears it (release), after which the next shot may be written. Publish
+// and Take do exactly this.
 struct GolfShot {
-    std::atomic<bool> m_Event{false};  // a shot is waiting
-    bool m_SensorOn = false;           // the waiting shot came from the swing sensor
-    bool m_Right = true;               // right-handed shot
-    int m_Club = 0;                    // _GOLF_CLUB
-    bool m_HitMode = false;            // the sensor swing struck a real ball
-    float m_Speed_Angle = 0.0f;        // club angular speed, degrees per sample
+    std::atomic<bool> m_Event{false};    // a shot is waiting
+    std::atomic<bool> m_Writing{false};  // a producer has claimed the record and is writing it
+    bool m_SensorOn = false;             // the waiting shot came from the swing sensor
+    bool m_Right = true;                 // right-handed shot
+    int m_Club = 0;                      // _GOLF_CLUB
+    bool m_HitMode = false;              // the sensor swing struck a real ball
+    float m_Speed_Angle = 0.0f;          // club angular speed, degrees per sample
     float m_Speed_Shaft = 0.0f;
     float m_Speed_Club = 0.0f;
     float m_Speed_Ball = 0.0f;
@@ -57,17 +59,24 @@ struct GolfShot {
     // True while a published shot has not been taken.
     bool Event_IsSet() const { return m_Event.load(std::memory_order_acquire); }
 
-    // Producer side: when no shot is waiting, calls fill(*this) to write the fields and then
-    // raises m_Event. A shot arriving while the previous one waits is dropped whole: nothing
-    // is written and the answer is false.
+    // Producer side: claims the record, and when no shot is waiting calls fill(*this) to write
+    // the fields and then raises m_Event. The answer is false (busy) when another producer is
+    // writing or the previous shot still waits; that shot is dropped whole and nothing of it
+    // is written.
     template <class Fill>
     bool Publish(Fill&& fill) {
-        if (m_Event.load(std::memory_order_acquire)) {
+        bool idle = false;
+        if (!m_Writing.compare_exchange_strong(idle, true, std::memory_order_acquire,
+                                               std::memory_order_relaxed)) {
             return false;
         }
-        fill(*this);
-        m_Event.store(true, std::memory_order_release);
-        return true;
+        const bool waiting = m_Event.load(std::memory_order_acquire);
+        if (!waiting) {
+            fill(*this);
+            m_Event.store(true, std::memory_order_release);
+        }
+        m_Writing.store(false, std::memory_order_release);
+        return !waiting;
     }
 
     // Consumer side: when a shot is waiting, calls read(shot) to copy what the caller needs,

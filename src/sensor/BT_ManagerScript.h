@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/GolfSenData.h"
 #include "platform/ble/SensorIdentity.h"
 #include "platform/engine/Component.h"
 #include "sensor/BT_SampleQueue.h"
@@ -75,6 +76,9 @@ class BT_ManagerScript : public Component {
     static constexpr float kInvalidConnectDelay = 4.0f;  // s a connection may take to list
     static constexpr float kReinitializeDelay = 0.1f;    // s after Deinitialize
     static constexpr float kReconnectPeriod = 30.0f;     // s between Reconnect scans
+    // Samples each motion queue holds before the oldest are dropped: as many as the motion
+    // ring, 50 s of streaming.
+    static constexpr int kSampleQueueLimit = _GolfLib::GolfSenData::kMoveDataCount;
 
     BT_ManagerScript();
     ~BT_ManagerScript() override;
@@ -136,6 +140,8 @@ class BT_ManagerScript : public Component {
     // The listed record of that ID, or null.
     const SensorInfo* FindSensorInfo(std::string_view id) const;
     static int GetStopCheckCount() { return m_nStopCheckCount; }
+    // The class-wide counters back to zero, as at start (tests).
+    static void ResetCounters() { m_nStopCheckCount = 0; }
 
     // The sensor's identity settings (loaded from the data folder when created).
     const SensorIdentity& GetSensorIdentity() const { return m_Identity; }
@@ -155,6 +161,9 @@ class BT_ManagerScript : public Component {
         return m_queueQuaternion.TryDequeue();
     }
     void ReSetQueueClear();
+    // Samples each queue dropped because it was full, over the link's life (diagnostics).
+    std::int64_t GetQuaternionDropCount() const { return m_queueQuaternion.DropCount(); }
+    std::int64_t GetAccDropCount() const { return m_queueAcc.DropCount(); }
     std::int64_t GetAccTimeStamp() const;
     std::int32_t GetAccX() const;
     std::int32_t GetAccY() const;
@@ -231,7 +240,7 @@ class BT_ManagerScript : public Component {
     int m_nRSSI = 0;  // dBm of the last advertising report
     DISCONNECT_CODE m_eDisconnectCode = DISCONNECT_CODE::DISTANCE_AWAY;
     DATA_MODE m_eDataMode = DATA_MODE::DATA_MODE1;
-    BT_SampleQueue<QueueQuaternionData> m_queueQuaternion;
-    BT_SampleQueue<QueueAccData> m_queueAcc;  // filled, never read by the game
+    BT_SampleQueue<QueueQuaternionData> m_queueQuaternion{kSampleQueueLimit};
+    BT_SampleQueue<QueueAccData> m_queueAcc{kSampleQueueLimit};  // filled, never read by the game
     SensorIdentity m_Identity{};
 };

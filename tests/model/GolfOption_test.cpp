@@ -323,6 +323,30 @@ TEST_F(OptionFileTest, FileLoadReadsCrLfFilesLastLinesWithoutEndAndIgnoresExtraL
     }
 }
 
+// An editor may put a byte-order mark before the first line (the distance unit): the line is
+// still read, and saving writes the file without a mark.
+TEST_F(OptionFileTest, AByteOrderMarkBeforeTheFirstLineIsSkippedAndNeverWritten) {
+    const std::string text = JoinLines(DistinctLines());
+    for (const std::string& marked :
+         {"\xEF\xBB\xBF" + text, "\xEF\xBB\xBF" + JoinLines(DistinctLines(), "\r\n")}) {
+        Write("Option.txt", marked);
+        GolfOption o;
+        o.FileLoad();
+        EXPECT_EQ(StoredFields(o), Numbers(DistinctLines()));
+        ASSERT_TRUE(o.FileSave());
+        EXPECT_EQ(Read("Option.txt"), text);
+    }
+
+    // A file of the defaults in metres, marked: the unit stays metres.
+    std::vector<std::string> metres = DefaultLines();
+    metres[0] = "0";
+    Write("Option.txt", "\xEF\xBB\xBF" + JoinLines(metres));
+    GolfOption o;
+    o.m_DistUnit = 1;
+    o.FileLoad();
+    EXPECT_EQ(o.m_DistUnit, 0);
+}
+
 TEST_F(OptionFileTest, OversizedOrBinaryFilesNeverFailAndKeepWhatTheyCannotGive) {
     // 126 good lines followed by 3 MB of noise: the good lines are read.
     Write("Option.txt", JoinLines(DistinctLines()) + std::string(3 << 20, 'x'));

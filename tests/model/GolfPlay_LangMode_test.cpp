@@ -35,6 +35,17 @@ TEST_F(LangModeFileTest, TheFirstLineGivesTheLanguageAndAnythingOutsideZeroToFou
              Case{"", _LANG_MODE::KOREA},
              Case{"\n2\n", _LANG_MODE::KOREA},
              Case{"  \n", _LANG_MODE::KOREA},
+             // A byte-order mark before the first line is no part of it.
+             Case{"\xEF\xBB\xBF"
+                  "2\n",
+                  _LANG_MODE::JAPAN},
+             Case{"\xEF\xBB\xBF"
+                  "0",
+                  _LANG_MODE::ENGLISH},
+             Case{"\xEF\xBB\xBF", _LANG_MODE::KOREA},
+             Case{"\xEF\xBB\xBF"
+                  "\n2\n",
+                  _LANG_MODE::KOREA},
          }) {
         Write("LangMode.txt", c.file);
         GolfPlay play;

@@ -12,6 +12,7 @@ TEST(GolfShotTest, NewShotIsRightHandedWithNeutralAccuracyAndHoleCross) {
     const GolfShot s;
     ExpectFields({
         {"m_Event", s.m_Event, false},
+        {"m_Writing", s.m_Writing, false},
         {"m_SensorOn", s.m_SensorOn, false},
         {"m_Right", s.m_Right, true},
         {"m_Club", s.m_Club, 0},

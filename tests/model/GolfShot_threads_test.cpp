@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -91,6 +92,87 @@ TEST(GolfShotThreadsTest, ShotsPublishedByTheWorkerArriveWholeAndInOrder) {
     EXPECT_EQ(torn, 0);
     for (int i = 0; i < kShots; ++i) {
         ASSERT_EQ(taken[static_cast<std::size_t>(i)], i + 1);
+    }
+    EXPECT_FALSE(shot.Event_IsSet());
+}
+
+TEST(GolfShotThreadsTest, ASecondProducerIsBusyWhileTheFirstWrites) {
+    GolfShot shot;
+    std::promise<void> halfWritten;
+    std::promise<void> finish;
+    std::shared_future<void> finished = finish.get_future().share();
+    std::thread first([&] {
+        EXPECT_TRUE(shot.Publish([&](GolfShot& s) {
+            FillShot(s, 1);
+            halfWritten.set_value();
+            finished.wait();
+        }));
+    });
+    halfWritten.get_future().wait();
+
+    bool filled = false;
+    EXPECT_FALSE(shot.Publish([&](GolfShot& s) {
+        filled = true;
+        FillShot(s, 2);
+    }));
+    EXPECT_FALSE(filled);
+    EXPECT_FALSE(shot.Take([](const GolfShot&) {}));  // nothing is shown half-written
+
+    finish.set_value();
+    first.join();
+    int club = 0;
+    bool whole = false;
+    EXPECT_TRUE(shot.Take([&](const GolfShot& s) {
+        club = s.m_Club;
+        whole = IsWholeShot(s, 1);
+    }));
+    EXPECT_EQ(club, 1);
+    EXPECT_TRUE(whole);
+    EXPECT_TRUE(shot.Publish([](GolfShot& s) { FillShot(s, 3); }));  // the claim was given back
+}
+
+// Two producers (the sensor worker and a touch swing, say) publish at once, each retrying when
+// busy: every shot taken is one producer's whole shot, and each producer's shots arrive once
+// and in its own order.
+TEST(GolfShotThreadsTest, TwoRacingProducersDeliverOnlyWholeShots) {
+    GolfShot shot;
+    constexpr int kPerProducer = 1000;
+    std::atomic<bool> go{false};
+    auto produce = [&](int first) {
+        while (!go.load()) {
+            std::this_thread::yield();
+        }
+        for (int n = first; n < first + kPerProducer; ++n) {
+            while (!shot.Publish([n](GolfShot& s) { FillShot(s, n); })) {
+                std::this_thread::yield();
+            }
+        }
+    };
+    std::thread a(produce, 1);
+    std::thread b(produce, 1 + kPerProducer);
+    go.store(true);
+
+    std::vector<int> fromA;
+    std::vector<int> fromB;
+    int torn = 0;
+    while (static_cast<int>(fromA.size() + fromB.size()) < 2 * kPerProducer) {
+        const bool got = shot.Take([&](const GolfShot& s) {
+            torn += IsWholeShot(s, s.m_Club) ? 0 : 1;
+            (s.m_Club <= kPerProducer ? fromA : fromB).push_back(s.m_Club);
+        });
+        if (!got) {
+            std::this_thread::yield();
+        }
+    }
+    a.join();
+    b.join();
+
+    EXPECT_EQ(torn, 0);
+    ASSERT_EQ(fromA.size(), static_cast<std::size_t>(kPerProducer));
+    ASSERT_EQ(fromB.size(), static_cast<std::size_t>(kPerProducer));
+    for (int i = 0; i < kPerProducer; ++i) {
+        ASSERT_EQ(fromA[static_cast<std::size_t>(i)], 1 + i);
+        ASSERT_EQ(fromB[static_cast<std::size_t>(i)], 1 + kPerProducer + i);
     }
     EXPECT_FALSE(shot.Event_IsSet());
 }

@@ -61,13 +61,9 @@ const std::array<Court, 3> kCourts = {{
 
 class GateBallCourtsTest : public ::testing::Test {
   protected:
-    Harness harness;
+    Harness harness;  // a fresh document too
 
-    void SetUp() override {
-        GolfDocment::Reset();
-        RegisterAllContent();
-    }
-    void TearDown() override { GolfDocment::Reset(); }
+    void SetUp() override { RegisterAllContent(); }
 };
 
 TEST_F(GateBallCourtsTest, MarkerReadersFillTheHoleRecordOfEachCourt) {

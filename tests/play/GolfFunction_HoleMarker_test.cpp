@@ -31,12 +31,9 @@ void ExpectNear(const Vector3& a, const Vector3& b, const char* what) {
 
 class HoleMarkerTest : public ::testing::Test {
   protected:
-    Harness harness;
+    Harness harness;  // a fresh document too
     GolfFunction_HoleMarker markers;
     GolfHole hole;
-
-    void SetUp() override { GolfDocment::Reset(); }
-    void TearDown() override { GolfDocment::Reset(); }
 
     // A marker at `path` ("A/B/C"), making the missing parents at the origin.
     static GameObject* Put(const std::string& path, const Vector3& pos) {

@@ -29,14 +29,12 @@ constexpr int Code(_GOLF_AREA a) {
 
 class TerrainTest : public ::testing::Test {
   protected:
-    Harness harness;
+    Harness harness;  // a fresh document too
     GolfFunction_Terrain terrain;
 
     void SetUp() override {
-        GolfDocment::Reset();
         GolfDocment::gPlay.SetGameMode(1);  // stroke play: the golf table
     }
-    void TearDown() override { GolfDocment::Reset(); }
 
     // The ground probe of every caller: from 500 m above the point straight down.
     std::optional<GolfArea> Probe(float x, float z) const {

@@ -362,6 +362,37 @@ TEST_F(ReceiveTest, AuthenticationNeedsTheTagAndItsEndMark) {
     EXPECT_TRUE(m_Link->IsConnect(s.ID()));
 }
 
+// Streaming while nobody takes the samples (the worker stopped) fills each queue to the motion
+// ring's size; from then on every new sample pushes out the oldest and is counted.
+TEST_F(ReceiveTest, FullMotionQueuesDropTheOldestSamplesAndCountThem) {
+    constexpr int kLimit = BT_ManagerScript::kSampleQueueLimit;
+    ASSERT_EQ(kLimit, 10000);
+    SimulatedSensor& s = LinkActive(Def(1));
+    m_Link->RequestMotionData();
+    for (int k = 0; k < kLimit; ++k) {
+        Notify(s.ID(), AFrame(k & 0xFF, k, 0, 0, 0, k, 0, 0));
+    }
+    EXPECT_EQ(m_Link->GetQuaternionCount(), kLimit);
+    EXPECT_EQ(m_Link->GetAccCount(), kLimit);
+    EXPECT_EQ(m_Link->GetQuaternionDropCount(), 0);
+    EXPECT_EQ(m_Link->GetAccDropCount(), 0);
+
+    Notify(s.ID(), AFrame(kLimit & 0xFF, kLimit, 0, 0, 0, kLimit, 0, 0));
+    Notify(s.ID(), kPair);  // two samples, two more of the oldest go
+    EXPECT_EQ(m_Link->GetQuaternionCount(), kLimit);
+    EXPECT_EQ(m_Link->GetAccCount(), kLimit);
+    EXPECT_EQ(m_Link->GetQuaternionDropCount(), 3);
+    EXPECT_EQ(m_Link->GetAccDropCount(), 1);
+    EXPECT_EQ(m_Link->GetQuaternionW(), 3);
+    EXPECT_EQ(m_Link->GetAccX(), 1);
+
+    const std::vector<QueueQuaternionData> motion = DrainMotion();
+    ASSERT_EQ(motion.size(), static_cast<std::size_t>(kLimit));
+    EXPECT_EQ(motion[motion.size() - 3].m_nW, kLimit);
+    EXPECT_EQ(motion[motion.size() - 2], QueueQuaternionData(0, 10000, 0, 0, 0));
+    EXPECT_EQ(motion.back(), QueueQuaternionData(0, 0x1234, 1, 2, 3));
+}
+
 TEST_F(ReceiveTest, ParserWantsAWholeFrameAndUnlistedSendersAreDropped) {
     SimulatedSensor& s = LinkActive(Def(1));
     const std::string who = Frame("WHOE");

@@ -47,11 +47,16 @@ TEST_F(SensorThreadsTest, TheWorkerTakesEverySampleWholeAndInOrder) {
         }
     });
     for (int k = 0; k < kSamples; ++k) {
+        // More than a full queue streams in, so wait for the worker instead of dropping.
+        while (m_Link->GetQuaternionCount() >= BT_ManagerScript::kSampleQueueLimit) {
+            std::this_thread::yield();
+        }
         Notify(id, Sample(k));
     }
     produced.store(true);
     worker.join();
     EXPECT_EQ(received, kSamples);
+    EXPECT_EQ(m_Link->GetQuaternionDropCount(), 0);
     EXPECT_EQ(faults, 0);
 }
 

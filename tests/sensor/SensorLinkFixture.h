@@ -80,20 +80,20 @@ class SensorLinkFixture : public ::testing::Test {
         std::filesystem::remove_all(m_Data);
         std::filesystem::create_directories(m_Data);
         m_Central = std::make_shared<SimulatedCentral>();
-        BleCentral::Install(m_Central);
         CreateLink();
     }
 
     void TearDown() override {
-        m_Harness.reset();
-        BleCentral::Install(nullptr);
-        AppPaths::Reset();
+        m_Harness.reset();  // uninstalls the central and resets the app folders
         std::filesystem::remove_all(m_Data);
     }
 
+    // A fresh harness (which uninstalls the central and resets the app folders), the same
+    // central installed again and a new link on "SensorObject".
     void CreateLink() {
         m_Harness.reset();
-        m_Harness = std::make_unique<Harness>();  // resets the app folders too
+        m_Harness = std::make_unique<Harness>();
+        BleCentral::Install(m_Central);
         AppPaths::SetDataFolder(m_Data.string());
         GameObject* go = GameObject::Create("SensorObject");
         m_Link = go->AddComponent<BT_ManagerScript>();

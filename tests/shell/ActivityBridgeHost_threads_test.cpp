@@ -4,12 +4,14 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/GolfDocment.h"
 #include "platform/os/ActivityBridgeHost.h"
+#include "platform/os/PlatformLog.h"
 #include "platform/os/SpeechWorker.h"
 #include "shell/ActivityBridge.h"
 
@@ -117,6 +119,40 @@ TEST_F(ActivitySpeechTest, StoppingCutsThePhraseShort) {
         started.get_future().wait();
     }
     EXPECT_EQ(spoken.load(), 1);
+}
+
+// A speaker that throws on the speech thread loses only that phrase: the failure is logged once
+// and later phrases are still spoken.
+TEST_F(ActivitySpeechTest, AThrowingSpeakerDropsOnlyThatPhrase) {
+    PlatformLog::SetEcho(false);
+    PlatformLog::ClearTail();
+    Spoken spoken;
+    ActivityBridgeHost::Options options;
+    options.speaker = [&spoken](const SpeechUtterance& u, const std::atomic<bool>& stop) {
+        if (u.text == "engine failure") {
+            throw std::runtime_error("no voice data");
+        }
+        if (u.text == "odd failure") {
+            throw 42;
+        }
+        spoken.Speaker()(u, stop);
+    };
+    ActivityBridgeHost host(std::move(options));
+    for (const char* text : {"one", "engine failure", "two", "odd failure", "three"}) {
+        host.Call("TTS_Play", text);
+        host.WaitForSpeech();  // one at a time, so none is pushed out of the queue
+    }
+    std::vector<std::string> texts;
+    for (const SpeechUtterance& u : spoken.Take()) {
+        texts.push_back(u.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"one", "two", "three"}));
+    const std::vector<std::string> log = PlatformLog::Tail();
+    PlatformLog::SetEcho(true);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("no voice data"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("engine failure"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("odd failure"), std::string::npos) << log[1];
 }
 
 // The default speaker is espeak-ng, silent unless the front end asks for the sound device.

@@ -28,6 +28,10 @@ TEST_F(CourseDataFilesTest, NamesSizesAndVersions) {
     Write(CourseDataFiles::VersionPath(tree), "2020-05\r\nsecond line\n");
     EXPECT_EQ(CourseDataFiles::FileSize(CourseDataFiles::VersionPath(tree)), 21);
     EXPECT_EQ(CourseDataFiles::ReadVersion(tree), "2020-05");
+    Write(CourseDataFiles::VersionPath(tree),
+          "\xEF\xBB\xBF"
+          "2020-06\n");
+    EXPECT_EQ(CourseDataFiles::ReadVersion(tree), "2020-06");
 
     EXPECT_FALSE(CourseDataFiles::SameLength(tree + "/none", tree + "/none"));
     Write(tree + "/a", "abc");

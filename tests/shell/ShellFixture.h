@@ -32,18 +32,12 @@ class ShellTest : public ::testing::Test {
         std::filesystem::remove_all(top_);
         std::filesystem::create_directories(top_ / "data");
         std::filesystem::create_directories(top_ / "root");
-        _GolfLib::GolfDocment::Reset();
         AppPaths::SetDataFolder((top_ / "data").string());
         AppPaths::SetStorageRoot((top_ / "root").string());
-        PlatformLog::SetEcho(false);
-        PlatformLog::ClearTail();
+        PlatformLog::SetEcho(false);  // the harness clears the log and turns echo back on
         RegisterShellScenes();
     }
-    void TearDown() override {
-        _GolfLib::GolfDocment::Reset();
-        PlatformLog::SetEcho(true);
-        std::filesystem::remove_all(top_);
-    }
+    void TearDown() override { std::filesystem::remove_all(top_); }
 
     // A device path ("/storage/sdcard1/...") on this machine.
     static std::string Device(const std::string& devicePath) {

@@ -1,16 +1,27 @@
 #include "support/Harness.h"
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/ble/BleCentral.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputFeed.h"
+#include "platform/os/ActivityBridgeHost.h"
 #include "platform/os/AppPaths.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Permissions.h"
 #include "platform/os/PlatformInfo.h"
+#include "platform/os/PlatformLog.h"
+#include "platform/os/RealClock.h"
 #include "platform/os/Screen.h"
+#include "platform/os/SleepService.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -18,17 +29,46 @@
 namespace {
 constexpr std::uint32_t kSeed = 12345;
 
-// Every platform service back to its start state, so no test sees another's leftovers.
+// The one list of what a test may leave behind, each entry putting one thing back to its start
+// state: the platform's services here, the game's added through Harness::AddReset.
+std::vector<std::function<void()>>& ResetList() {
+    static std::vector<std::function<void()>> list = {
+        [] { Engine::Reset(); },
+        [] { BleCentral::Install(nullptr); },
+        [] { Screen::Reset(); },
+        [] { AppPaths::Reset(); },
+        [] { Permissions::Reset(); },
+        [] { PlatformInfo::Reset(); },
+        [] { AtomicFile::SetFaultHook({}); },
+        [] { RealClock::SetSource({}); },
+        [] { SleepService::Install({}); },
+        [] {
+            ActivityBridgeHost::SetSpeechOutputMode(SpeechOutput::Silent);
+            ActivityBridgeHost::SetAdapterPowerControl({});
+        },
+        [] {
+            PlatformLog::SetEcho(true);
+            PlatformLog::ClearTail();
+        },
+        [] {
+            Random::ClearScript();
+            Random::InitState(kSeed);
+        },
+    };
+    return list;
+}
+
 void Clean() {
-    Engine::Reset();
-    Screen::Reset();
-    AppPaths::Reset();
-    Permissions::Reset();
-    PlatformInfo::Reset();
-    Random::ClearScript();
-    Random::InitState(kSeed);
+    for (const std::function<void()>& reset : ResetList()) {
+        reset();
+    }
 }
 }  // namespace
+
+bool Harness::AddReset(std::function<void()> reset) {
+    ResetList().push_back(std::move(reset));
+    return true;
+}
 
 Harness::Harness() {
     Clean();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,12 +10,20 @@
 #include "platform/core/Vector2.h"
 #include "platform/input/KeyCode.h"
 
-// Headless test harness: a clean engine per test, scenes built by name, frames stepped at a
-// fixed step, taps, drags and key presses through the input feed, and scripted random draws.
-// Construct one per test (or as a fixture member); it resets the engine again when it goes.
+// Headless test harness: a clean process state per test, scenes built by name, frames stepped
+// at a fixed step, taps, drags and key presses through the input feed, and scripted random
+// draws. Construct one per test (or as a fixture member); making it and its going both put back
+// everything on its reset list, so no test sees what another left behind.
 class Harness {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
+
+    // The reset list holds the platform's services (the engine first, since components still
+    // use the others while they are destroyed) and then whatever was added here. The harness
+    // links only the platform, so the game's test support adds the game's own process-wide
+    // state (tests/support/game). Answers true, so a file can add its reset from a static
+    // initialiser; resets run in the order added.
+    static bool AddReset(std::function<void()> reset);
 
     Harness();
     ~Harness();

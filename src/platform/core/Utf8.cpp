@@ -106,3 +106,10 @@ std::string Utf8::Sanitize(std::string_view bytes) {
     }
     return out;
 }
+
+std::string_view Utf8::SkipByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    return text;
+}

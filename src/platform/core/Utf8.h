@@ -10,6 +10,8 @@
 class Utf8 {
   public:
     static constexpr char32_t kReplacement = 0xFFFD;
+    // U+FEFF in UTF-8: some editors put it before the first line of a text file.
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
     // The code point starting at `pos`, advancing `pos` past it; U+FFFD and one byte for a
     // malformed sequence. `pos` at or past the end gives 0 and stays.
@@ -24,4 +26,7 @@ class Utf8 {
     static std::string_view Prefix(std::string_view text, int count);
     // The bytes as valid UTF-8: every malformed byte becomes U+FFFD (texts read from devices).
     static std::string Sanitize(std::string_view bytes);
+    // The text without one leading byte-order mark: what every reader of the game's text files
+    // parses, so a marked file reads like an unmarked one. The game never writes a mark.
+    static std::string_view SkipByteOrderMark(std::string_view text);
 };

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/core/Utf8.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -129,7 +131,7 @@ std::optional<std::vector<std::string>> FileSystem::ReadAllLines(const std::stri
     if (!text) {
         return std::nullopt;
     }
-    return SplitLines(*text);
+    return SplitLines(Utf8::SkipByteOrderMark(*text));
 }
 
 std::vector<std::string> FileSystem::SplitLines(std::string_view text) {

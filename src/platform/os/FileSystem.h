@@ -32,7 +32,7 @@ class FileSystem {
 
     // The whole file as bytes (no newline translation).
     static std::optional<std::string> ReadAllText(const std::string& path);
-    // The file split into lines by SplitLines.
+    // The file as text split into lines by SplitLines, without a leading byte-order mark.
     static std::optional<std::vector<std::string>> ReadAllLines(const std::string& path);
     // Splits on LF and strips one CR before each LF; the empty piece after a final LF is
     // dropped, so "a\nb\n" and "a\r\nb" both give {"a", "b"} and "" gives no lines.

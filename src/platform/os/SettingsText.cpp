@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "platform/core/Utf8.h"
 #include "platform/os/FileSystem.h"
 
 void SettingsText::ForEach(std::string_view text, const Visitor& visit) {
-    for (const std::string& line : FileSystem::SplitLines(text)) {
+    for (const std::string& line : FileSystem::SplitLines(Utf8::SkipByteOrderMark(text))) {
         const auto eq = line.find('=');
         if (eq == std::string::npos) {
             continue;

@@ -1,6 +1,31 @@
 #include "platform/os/SpeechWorker.h"
 
+#include <exception>
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include "platform/os/PlatformLog.h"
+
+namespace {
+
+// Speaks one phrase; a speaker that throws loses only that phrase, logged once, since an
+// exception leaving the speech thread would end the program.
+void SpeakOrDrop(const SpeechWorker::Speaker& speaker, const SpeechUtterance& phrase,
+                 const std::atomic<bool>& stop) {
+    const auto drop = [&phrase](std::string_view why) {
+        PlatformLog::Write("Speech: dropped \"" + phrase.text + "\": " + std::string(why));
+    };
+    try {
+        speaker(phrase, stop);
+    } catch (const std::exception& e) {
+        drop(e.what());
+    } catch (...) {
+        drop("the speaker failed");
+    }
+}
+
+}  // namespace
 
 SpeechWorker::SpeechWorker(Speaker speaker) : m_Speaker(std::move(speaker)) {}
 
@@ -51,7 +76,7 @@ void SpeechWorker::Run() {
         m_Speaking = true;
         lock.unlock();
         if (m_Speaker) {
-            m_Speaker(next, m_Stop);
+            SpeakOrDrop(m_Speaker, next, m_Stop);
         }
         lock.lock();
         m_Speaking = false;

@@ -18,7 +18,8 @@ class SpeechWorker {
     static constexpr std::size_t kMaxWaiting = 8;
 
     // Speaks one phrase on the worker thread and returns when it is done or when `stop` turns
-    // true (then it should cut the phrase short).
+    // true (then it should cut the phrase short). An exception it throws drops that phrase
+    // with one line in the platform log; the next phrases are spoken as usual.
     using Speaker = std::function<void(const SpeechUtterance&, const std::atomic<bool>& stop)>;
 
     explicit SpeechWorker(Speaker speaker);

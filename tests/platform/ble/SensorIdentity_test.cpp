@@ -34,6 +34,9 @@ TEST(SensorIdentityTest, ParseTakesWellFormedValuesAndKeepsDefaultsForTheRest) {
         {"identityreply=QWERTYUI\nAuthTag = ZXCVB\nnonsense\n\n", d.m_IdentityReply, d.m_AuthTag,
          d.m_NameLetters},
         {"", d.m_IdentityReply, d.m_AuthTag, d.m_NameLetters},
+        {"\xEF\xBB\xBF"
+         "IdentityReply=QWERTYUI\n",
+         "QWERTYUI", d.m_AuthTag, d.m_NameLetters},
     };
     for (const Case& c : cases) {
         const SensorIdentity s = SensorIdentity::Parse(c.text);

@@ -23,6 +23,42 @@ TEST(Utf8Test, SanitizeKeepsGoodTextAndReplacesEachBadByte) {
     }
 }
 
+// Text files may start with a byte-order mark (editors on other systems write one); only one
+// whole mark at the very start goes.
+TEST(Utf8Test, SkipsOneLeadingByteOrderMark) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"", ""},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF"
+         "2\n",
+         "2\n"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "2",
+         "\xEF\xBB\xBF"
+         "2"},
+        {"2\xEF\xBB\xBF", "2\xEF\xBB\xBF"},  // only at the start
+        {"\xEF\xBB"
+         "2",
+         "\xEF\xBB"
+         "2"},  // not a whole mark
+        {"\xEF\xBB\xBE"
+         "2",
+         "\xEF\xBB\xBE"
+         "2"},
+        {"\xFE\xFF"
+         "2",
+         "\xFE\xFF"
+         "2"},  // a UTF-16 mark is no UTF-8 mark
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8::SkipByteOrderMark(c.in), c.out) << testing::PrintToString(c.in);
+    }
+    EXPECT_EQ(Utf8::kByteOrderMark, "\xEF\xBB\xBF");
+}
+
 TEST(Utf8Test, CountsCharactersNotBytes) {
     EXPECT_EQ(Utf8::Length("\xE2\x91\xA0x"), 2);  // a circled one and an x
     EXPECT_EQ(Utf8::ByteOffset("\xE2\x91\xA0x", 1), 3u);

@@ -61,6 +61,15 @@ TEST_F(FileSystemTest, ReadsFilesAsWritten) {
     const std::vector<std::string> lines = {"1", "\xEC\x95\x88", std::string(1, '\0') + "z"};
     EXPECT_EQ(FileSystem::ReadAllLines(Path("Option.txt")), lines);
 
+    // Lines are text: a leading byte-order mark is no part of the first line. The bytes keep it.
+    Write("marked.txt",
+          "\xEF\xBB\xBF"
+          "1\n2\n");
+    EXPECT_EQ(FileSystem::ReadAllLines(Path("marked.txt")), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(FileSystem::ReadAllText(Path("marked.txt")),
+              "\xEF\xBB\xBF"
+              "1\n2\n");
+
     Write("empty.txt", "");
     EXPECT_EQ(FileSystem::ReadAllText(Path("empty.txt")), "");
     EXPECT_EQ(FileSystem::ReadAllLines(Path("empty.txt")), std::vector<std::string>{});
@@ -205,6 +214,15 @@ TEST(SettingsTextTest, VisitsKeyValueLinesInOrder) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"A", "1"}, {"B", "x=y"}, {"", "empty key"}, {"C", ""}};
     EXPECT_EQ(seen, expected);
+}
+
+TEST(SettingsTextTest, ALeadingByteOrderMarkIsNoPartOfTheFirstKey) {
+    std::vector<std::string> keys;
+    SettingsText::ForEach(
+        "\xEF\xBB\xBF"
+        "A=1\nB=2\n",
+        [&](std::string_view k, std::string_view) { keys.emplace_back(k); });
+    EXPECT_EQ(keys, (std::vector<std::string>{"A", "B"}));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ble/BleCentral.h"
+#include "platform/ble/SimulatedCentral.h"
 #include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -88,6 +93,32 @@ TEST(HarnessTest, KeysAndScriptedRandomDraws) {
     EXPECT_FLOAT_EQ(Random::Range(0.0f, 1.0f), 0.25f);
     EXPECT_EQ(Random::ScriptedLeft(), 0);
     EXPECT_EQ(h.StepSeconds(0.5f, 0.25f), 2);
+}
+
+// Whatever a test adds to the reset list runs after the platform's services, in the order
+// added, each time a harness is made or goes; an installed central is gone either way.
+TEST(HarnessTest, ResetsThePlatformAndThenWhatWasAddedWheneverAHarnessComesOrGoes) {
+    static std::vector<int> order;
+    static bool centralSeen = true;
+    Harness::AddReset([] {
+        centralSeen = BleCentral::Installed() != nullptr;
+        order.push_back(1);
+    });
+    Harness::AddReset([] { order.push_back(2); });
+    order.clear();
+    {
+        Harness h;
+        EXPECT_EQ(order, (std::vector<int>{1, 2}));
+        BleCentral::Install(std::make_shared<SimulatedCentral>());
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_FALSE(centralSeen);
+    EXPECT_EQ(BleCentral::Installed(), nullptr);
+
+    BleCentral::Install(std::make_shared<SimulatedCentral>());
+    const Harness next;
+    EXPECT_FALSE(centralSeen);
+    EXPECT_EQ(BleCentral::Installed(), nullptr);
 }
 
 }  // namespace
