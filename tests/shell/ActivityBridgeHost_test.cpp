@@ -46,14 +46,15 @@ TEST(ActivityBridgeHostSpeech, MapsTheActivitysSpeechSettings) {
     for (const auto& [argument, rate] : rates) {
         EXPECT_EQ(ActivityBridgeHost::RateOf(argument), rate) << argument;
     }
-    const std::pair<const char*, const char*> voices[] = {{"US", "en-us"},
-                                                          {"KOREAN", "ko"},
-                                                          {"JAPANESE", "ja"},
-                                                          {"SIMPLIFIED_CHINESE", "cmn"},
-                                                          {"TRADITIONAL_CHINESE", "cmn"},
-                                                          {"UK", "en"},
-                                                          {"korean", ""},
-                                                          {"", ""}};
+    const std::pair<const char*, const char*> voices[] = {
+        {"US", "en-us"},
+        {"KOREAN", "ko"},
+        {"JAPANESE", "ja"},
+        {"SIMPLIFIED_CHINESE", "cmn-latn-pinyin"},
+        {"TRADITIONAL_CHINESE", "cmn-latn-pinyin"},
+        {"UK", "en"},
+        {"korean", ""},
+        {"", ""}};
     for (const auto& [name, voice] : voices) {
         EXPECT_EQ(ActivityBridgeHost::VoiceOf(name), voice) << name;
     }

@@ -64,9 +64,9 @@ TEST_F(ActivitySpeechTest, SpeaksEachPhraseWithTheSettingsBeforeIt) {
     ASSERT_TRUE(ActivityBridge::Speak("KLINGON", "still Mandarin , "));  // unknown: voice kept
     activity->Call("TTS_Play", "");                                      // nothing to say
     activity->host().WaitForSpeech();
-    EXPECT_EQ(spoken.Take(),
-              (std::vector<SpeechUtterance>{Phrase("ko", "십이 미터 , "), Phrase("cmn", "十二 , "),
-                                            Phrase("cmn", "still Mandarin , ")}));
+    EXPECT_EQ(spoken.Take(), (std::vector<SpeechUtterance>{
+                                 Phrase("ko", "십이 미터 , "), Phrase("cmn-latn-pinyin", "十二 , "),
+                                 Phrase("cmn-latn-pinyin", "still Mandarin , ")}));
     EXPECT_EQ(activity->calls().size(), 13u);
     EXPECT_EQ(activity->calls()[8], (std::pair<std::string, std::string>{"TTS_Pitch", "10"}));
 }

@@ -112,11 +112,17 @@ std::string ActivityBridgeHost::VoiceOf(std::string_view name) {
         std::string_view name;
         std::string_view voice;
     };
+    // Chinese speaks with espeak-ng's pinyin Mandarin voice: its plain "cmn" voice reads Han
+    // characters as English-spelled pinyin with tone numbers ("ni three hao three").
+    constexpr std::string_view kMandarin = "cmn-latn-pinyin";
     static constexpr Entry kVoices[] = {
-        {"US", "en-us"},    {"UK", "en"},       {"ENGLISH", "en"}, {"KOREAN", "ko"},
-        {"KOREA", "ko"},    {"JAPANESE", "ja"}, {"JAPAN", "ja"},   {"SIMPLIFIED_CHINESE", "cmn"},
-        {"CHINESE", "cmn"}, {"CHINA", "cmn"},   {"PRC", "cmn"},    {"TRADITIONAL_CHINESE", "cmn"},
-        {"TAIWAN", "cmn"},
+        {"US", "en-us"},        {"UK", "en"},
+        {"ENGLISH", "en"},      {"KOREAN", "ko"},
+        {"KOREA", "ko"},        {"JAPANESE", "ja"},
+        {"JAPAN", "ja"},        {"SIMPLIFIED_CHINESE", kMandarin},
+        {"CHINESE", kMandarin}, {"CHINA", kMandarin},
+        {"PRC", kMandarin},     {"TRADITIONAL_CHINESE", kMandarin},
+        {"TAIWAN", kMandarin},
     };
     for (const Entry& e : kVoices) {
         if (e.name == name) {
