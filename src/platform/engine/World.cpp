@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 
 World& World::get() {
@@ -151,6 +150,21 @@ void World::destroyObjectNow(GameObject* go) {
     go->transform_->detachFromParent();
     // Free them; callbacks above may have created objects, so search rather than index.
     std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return !o->life_->alive; });
+}
+
+void World::destroyRoots(const std::function<bool(const GameObject& root)>& which) {
+    // Collected first, in creation order: the callbacks of one may create or destroy others.
+    std::vector<Handle<GameObject>> doomed;
+    for (auto& o : objects) {
+        if (o->transform_->parent_ == nullptr && which(*o)) {
+            doomed.emplace_back(o.get());
+        }
+    }
+    for (auto& h : doomed) {
+        if (GameObject* go = h.get()) {
+            destroyObjectNow(go);
+        }
+    }
 }
 
 void World::processDestroys() {
@@ -307,18 +321,8 @@ void World::applySceneOp(const SceneOp& op) {
             return;
         }
         if (op.mode == LoadSceneMode::Single) {
-            // Every object outside the persistent set goes, in creation order.
-            std::vector<Handle<GameObject>> doomed;
-            for (auto& o : objects) {
-                if (o->transform_->parent_ == nullptr && o->scene_ != -1) {
-                    doomed.emplace_back(o.get());
-                }
-            }
-            for (auto& h : doomed) {
-                if (GameObject* go = h.get()) {
-                    destroyObjectNow(go);
-                }
-            }
+            // Every object outside the persistent set goes.
+            destroyRoots([](const GameObject& root) { return root.scene_ != -1; });
             scenes.clear();
         }
         Scene scene{nextSceneHandle++, op.name, true};
@@ -344,17 +348,7 @@ void World::applySceneOp(const SceneOp& op) {
         return;
     }
     const int handle = sit->handle;
-    std::vector<Handle<GameObject>> doomed;
-    for (auto& o : objects) {
-        if (o->transform_->parent_ == nullptr && o->scene_ == handle) {
-            doomed.emplace_back(o.get());
-        }
-    }
-    for (auto& h : doomed) {
-        if (GameObject* go = h.get()) {
-            destroyObjectNow(go);
-        }
-    }
+    destroyRoots([handle](const GameObject& root) { return root.scene_ == handle; });
     std::erase_if(scenes, [&](const Scene& s) { return s.handle == handle; });
     if (activeScene == handle) {
         activeScene = scenes.empty() ? 0 : scenes.front().handle;
@@ -362,17 +356,7 @@ void World::applySceneOp(const SceneOp& op) {
 }
 
 void World::resetAll() {
-    std::vector<Handle<GameObject>> all;
-    for (auto& o : objects) {
-        if (o->transform_->parent_ == nullptr) {
-            all.emplace_back(o.get());
-        }
-    }
-    for (auto& h : all) {
-        if (GameObject* go = h.get()) {
-            destroyObjectNow(go);
-        }
-    }
+    destroyRoots([](const GameObject&) { return true; });
     // OnDestroy callbacks may have created objects; those go without callbacks.
     objects.clear();
     updateList.clear();
@@ -392,216 +376,4 @@ void World::resetAll() {
     for (EngineSystem* s : systems) {
         s->OnEngineReset();
     }
-}
-
-// ---- Engine ----
-
-void Engine::Step(float realDeltaSeconds) {
-    World& w = World::get();
-    w.inFrame = true;
-    Input::BeginFrame();
-
-    const float real = realDeltaSeconds > 0.0f ? realDeltaSeconds : 0.0f;
-    w.unscaledDeltaTime = real;
-    w.deltaTime = std::min(real, Time::maximumDeltaTime) * w.timeScale;
-    w.time += w.deltaTime;
-    w.unscaledTime += real;
-    w.realtime += real;
-    ++w.frameCount;
-
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->BeginFrame();
-    }
-    w.runStarts();
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->Simulate(w.deltaTime);
-    }
-    w.runCallbacks(World::Callback::Update);
-    w.runRoutines();
-    w.runCallbacks(World::Callback::LateUpdate);
-    {
-        auto ops = std::move(w.pendingSceneOps);
-        w.pendingSceneOps.clear();
-        for (const auto& op : ops) {
-            w.applySceneOp(op);
-        }
-    }
-    w.processDestroys();
-    w.compact();
-
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->BeginDraw();
-    }
-    w.runCallbacks(World::Callback::OnGUI);
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->EndDraw();
-    }
-    w.inFrame = false;
-}
-
-void Engine::Reset() {
-    World::get().resetAll();
-}
-
-void Engine::AddSystem(EngineSystem* system) {
-    auto& v = World::get().systems;
-    if (system != nullptr && std::find(v.begin(), v.end(), system) == v.end()) {
-        v.push_back(system);
-    }
-}
-
-void Engine::RemoveSystem(EngineSystem* system) {
-    std::erase(World::get().systems, system);
-}
-
-int Engine::objectCount() {
-    return static_cast<int>(World::get().objects.size());
-}
-
-int Engine::componentCount() {
-    const auto& v = World::get().updateList;
-    return static_cast<int>(std::count_if(v.begin(), v.end(), [](Component* c) { return c; }));
-}
-
-bool Engine::inFrame() {
-    return World::get().inFrame;
-}
-
-// ---- Time ----
-
-float Time::deltaTime() {
-    return World::get().deltaTime;
-}
-float Time::unscaledDeltaTime() {
-    return World::get().unscaledDeltaTime;
-}
-float Time::time() {
-    return static_cast<float>(World::get().time);
-}
-float Time::unscaledTime() {
-    return static_cast<float>(World::get().unscaledTime);
-}
-float Time::realtimeSinceStartup() {
-    return static_cast<float>(World::get().realtime);
-}
-int Time::frameCount() {
-    return World::get().frameCount;
-}
-float Time::timeScale() {
-    return World::get().timeScale;
-}
-void Time::setTimeScale(float scale) {
-    World::get().timeScale = scale > 0.0f ? scale : 0.0f;
-}
-double Time::timeExact() {
-    return World::get().time;
-}
-double Time::realtimeExact() {
-    return World::get().realtime;
-}
-
-// ---- SceneManager ----
-
-void SceneManager::Register(const std::string& name, Builder builder) {
-    World::get().sceneBuilders[name] = std::move(builder);
-}
-
-bool SceneManager::IsRegistered(std::string_view name) {
-    const auto& b = World::get().sceneBuilders;
-    return b.find(name) != b.end();
-}
-
-void SceneManager::Unregister(const std::string& name) {
-    World::get().sceneBuilders.erase(name);
-}
-
-bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
-        return false;
-    }
-    World::get().pendingSceneOps.push_back({true, name, mode});
-    return true;
-}
-
-bool SceneManager::UnloadScene(const std::string& name) {
-    World& w = World::get();
-    const bool loaded = IsLoaded(name);
-    // A load of the same name asked earlier in this frame counts too.
-    const bool pending =
-        std::any_of(w.pendingSceneOps.begin(), w.pendingSceneOps.end(),
-                    [&](const World::SceneOp& op) { return op.load && op.name == name; });
-    if (!loaded && !pending) {
-        return false;
-    }
-    w.pendingSceneOps.push_back({false, name, LoadSceneMode::Single});
-    return true;
-}
-
-bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
-        return false;
-    }
-    World::get().applySceneOp({true, name, mode});
-    return true;
-}
-
-Scene SceneManager::GetActiveScene() {
-    const World& w = World::get();
-    for (const Scene& s : w.scenes) {
-        if (s.handle == w.activeScene) {
-            return s;
-        }
-    }
-    return {};
-}
-
-Scene SceneManager::GetSceneByName(std::string_view name) {
-    for (const Scene& s : World::get().scenes) {
-        if (s.name == name) {
-            return s;
-        }
-    }
-    return {};
-}
-
-bool SceneManager::IsLoaded(std::string_view name) {
-    return GetSceneByName(name).isLoaded;
-}
-
-int SceneManager::sceneCount() {
-    return static_cast<int>(World::get().scenes.size());
-}
-
-std::vector<Scene> SceneManager::loadedScenes() {
-    return World::get().scenes;
-}
-
-// ---- Resources ----
-
-void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
-    World::get().templates[path] = std::move(builder);
-}
-
-bool Resources::HasTemplate(std::string_view path) {
-    const auto& t = World::get().templates;
-    return t.find(path) != t.end();
-}
-
-GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
-    World& w = World::get();
-    auto it = w.templates.find(path);
-    if (it == w.templates.end()) {
-        return nullptr;
-    }
-    const Resources::TemplateBuilder builder = it->second;
-    const auto slash = path.rfind('/');
-    std::string leaf(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    w.beginBuild();
-    GameObject* root = GameObject::Create(std::move(leaf), parent);
-    Handle<GameObject> keep(root);
-    if (builder) {
-        builder(*root);
-    }
-    w.endBuild();
-    return keep.get();
 }

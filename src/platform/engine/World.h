@@ -72,6 +72,8 @@ class World {
     void endBuild();
     void destroyObjectNow(GameObject* go);
     void destroyComponentNow(Component* c);
+    // Destroys at once every root object (with its children) that `which` picks.
+    void destroyRoots(const std::function<bool(const GameObject& root)>& which);
     void applySceneOp(const SceneOp& op);
     void processDestroys();
     void compact();
