@@ -7,6 +7,16 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
+namespace {
+// Calls one hook of every system, in registration order; a copy, since a hook may register
+// or remove systems.
+void EachSystem(const World& w, void (EngineSystem::*hook)()) {
+    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
+        (s->*hook)();
+    }
+}
+}  // namespace
+
 void Engine::Step(float realDeltaSeconds) {
     World& w = World::get();
     w.inFrame = true;
@@ -14,19 +24,18 @@ void Engine::Step(float realDeltaSeconds) {
 
     const float real = realDeltaSeconds > 0.0f ? realDeltaSeconds : 0.0f;
     w.unscaledDeltaTime = real;
-    w.deltaTime = std::min(real, Time::maximumDeltaTime) * w.timeScale;
+    w.deltaTime = std::min(real * w.timeScale, Time::maximumDeltaTime);
     w.time += w.deltaTime;
     w.unscaledTime += real;
     w.realtime += real;
     ++w.frameCount;
 
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->BeginFrame();
-    }
+    EachSystem(w, &EngineSystem::BeginFrame);
     w.runStarts();
     for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
         s->Simulate(w.deltaTime);
     }
+    EachSystem(w, &EngineSystem::PointerEvents);
     w.runCallbacks(World::Callback::Update);
     w.runRoutines();
     w.runCallbacks(World::Callback::LateUpdate);
@@ -40,13 +49,9 @@ void Engine::Step(float realDeltaSeconds) {
     w.processDestroys();
     w.compact();
 
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->BeginDraw();
-    }
+    EachSystem(w, &EngineSystem::BeginDraw);
     w.runCallbacks(World::Callback::OnGUI);
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->EndDraw();
-    }
+    EachSystem(w, &EngineSystem::EndDraw);
     w.inFrame = false;
 }
 

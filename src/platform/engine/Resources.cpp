@@ -18,6 +18,12 @@ GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
     World& w = World::get();
     auto it = w.templates.find(path);
     if (it == w.templates.end()) {
+        World::refuse("no template '" + std::string(path) + "'");
+        return nullptr;
+    }
+    if (parent != nullptr && !World::takesChildren(*parent)) {
+        World::refuse("template '" + std::string(path) + "' not instantiated: its parent '" +
+                      parent->gameObject()->name() + "' is being destroyed");
         return nullptr;
     }
     const Resources::TemplateBuilder builder = it->second;

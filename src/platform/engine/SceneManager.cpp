@@ -17,8 +17,18 @@ void SceneManager::Unregister(const std::string& name) {
     World::get().sceneBuilders.erase(name);
 }
 
+namespace {
+bool Known(const std::string& name) {
+    if (!SceneManager::IsRegistered(name)) {
+        World::refuse("no scene '" + name + "' to load");
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
+    if (!Known(name)) {
         return false;
     }
     World::get().pendingSceneOps.push_back({true, name, mode});
@@ -33,6 +43,7 @@ bool SceneManager::UnloadScene(const std::string& name) {
         std::any_of(w.pendingSceneOps.begin(), w.pendingSceneOps.end(),
                     [&](const World::SceneOp& op) { return op.load && op.name == name; });
     if (!loaded && !pending) {
+        World::refuse("no scene '" + name + "' loaded to unload");
         return false;
     }
     w.pendingSceneOps.push_back({false, name, LoadSceneMode::Single});
@@ -40,10 +51,17 @@ bool SceneManager::UnloadScene(const std::string& name) {
 }
 
 bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
+    if (!Known(name)) {
         return false;
     }
-    World::get().applySceneOp({true, name, mode});
+    // Inside a frame the caller may be a routine or a callback of an object the load destroys,
+    // so the load waits for the frame's scene step like any other.
+    World& w = World::get();
+    if (w.inFrame) {
+        w.pendingSceneOps.push_back({true, name, mode});
+    } else {
+        w.applySceneOp({true, name, mode});
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
+#include "platform/os/PlatformLog.h"
 
 World& World::get() {
     static World world;
@@ -84,7 +85,6 @@ void World::refreshActive(GameObject* go) {
                 for (auto& slot : c->routines_) {
                     slot->stopped = true;
                 }
-                c->invokes_.clear();
             }
         }
     }
@@ -130,12 +130,14 @@ void World::destroyComponentNow(Component* c) {
 }
 
 void World::destroyObjectNow(GameObject* go) {
-    if (!go->life_->alive) {
+    if (!go->life_->alive || go->dying_) {
         return;
     }
-    // The whole subtree, parents first.
+    // The whole subtree, parents first. Marked before any callback runs: while they run these
+    // objects take no new child and no new parent, so what is freed below is what was collected.
     std::vector<GameObject*> subtree{go};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
+        subtree[i]->dying_ = true;
         for (Transform* child : subtree[i]->transform_->children_) {
             subtree.push_back(child->gameObject());
         }
@@ -147,9 +149,33 @@ void World::destroyObjectNow(GameObject* go) {
         obj->life_->alive = false;
         obj->transform_->life_->alive = false;
     }
+    // A callback may have added a component to an object whose turn had passed.
+    for (bool again = true; again;) {
+        again = false;
+        for (GameObject* obj : subtree) {
+            for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+                if (obj->components_[i]->life_->alive) {
+                    destroyComponentNow(obj->components_[i].get());
+                    again = true;
+                }
+            }
+        }
+    }
     go->transform_->detachFromParent();
-    // Free them; callbacks above may have created objects, so search rather than index.
-    std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return !o->life_->alive; });
+    // Free exactly the subtree: a callback may have created objects or, outside a frame,
+    // destroyed others.
+    std::sort(subtree.begin(), subtree.end());
+    std::erase_if(objects, [&subtree](const std::unique_ptr<GameObject>& o) {
+        return std::binary_search(subtree.begin(), subtree.end(), o.get());
+    });
+}
+
+bool World::takesChildren(const Transform& parent) {
+    return parent.life_->alive && !parent.gameObject_->dying_;
+}
+
+void World::refuse(std::string_view what) {
+    PlatformLog::Write("engine: " + std::string(what));
 }
 
 void World::destroyRoots(const std::function<bool(const GameObject& root)>& which) {
@@ -246,10 +272,10 @@ void World::runRoutines() {
     const std::size_t n = updateList.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updateList[i];
-        if (c == nullptr || c->gameObject_ == nullptr || !c->gameObject_->activeInHierarchy()) {
+        if (c == nullptr || c->gameObject_ == nullptr) {
             continue;
         }
-        if (!c->routines_.empty()) {
+        if (!c->routines_.empty() && c->gameObject_->activeInHierarchy()) {
             c->runningRoutines_ = true;
             const std::size_t count = c->routines_.size();
             for (std::size_t r = 0; r < count; ++r) {
@@ -265,7 +291,7 @@ void World::runRoutines() {
                 if (slot->routine.done()) {
                     slot->stopped = true;
                 }
-                // The routine may have destroyed or deactivated its own object.
+                // The routine may have deactivated its own object.
                 if (!c->gameObject_->activeInHierarchy()) {
                     break;
                 }
@@ -273,20 +299,18 @@ void World::runRoutines() {
             c->runningRoutines_ = false;
             std::erase_if(c->routines_, [](const auto& s) { return s->stopped; });
         }
-        if (!c->invokes_.empty()) {
-            const std::size_t count = c->invokes_.size();
-            for (std::size_t k = 0; k < count && k < c->invokes_.size(); ++k) {
-                auto& inv = c->invokes_[k];
-                if (inv.cancelled || time < inv.due) {
-                    continue;
-                }
-                inv.cancelled = true;
-                auto fn = std::move(inv.fn);
-                fn();
-                if (!c->gameObject_->activeInHierarchy()) {
-                    break;
-                }
+        // Invokes fire on inactive objects too; calls made by one wait for the next frame.
+        const std::size_t count = c->invokes_.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            auto& inv = c->invokes_[k];
+            if (inv.cancelled || time < inv.due) {
+                continue;
             }
+            inv.cancelled = true;
+            auto fn = std::move(inv.fn);
+            fn();
+        }
+        if (count > 0) {
             std::erase_if(c->invokes_, [](const auto& inv) { return inv.cancelled; });
         }
     }
@@ -318,6 +342,7 @@ void World::applySceneOp(const SceneOp& op) {
     if (op.load) {
         auto it = sceneBuilders.find(op.name);
         if (it == sceneBuilders.end()) {
+            refuse("no scene '" + op.name + "' to load");
             return;
         }
         if (op.mode == LoadSceneMode::Single) {
@@ -345,6 +370,7 @@ void World::applySceneOp(const SceneOp& op) {
     auto sit = std::find_if(scenes.begin(), scenes.end(),
                             [&](const Scene& s) { return s.name == op.name; });
     if (sit == scenes.end()) {
+        refuse("no scene '" + op.name + "' loaded to unload");
         return;
     }
     const int handle = sit->handle;
