@@ -323,6 +323,42 @@ TEST_F(LinkTest, DisablingReleasesTheCentralAndDeinitializeSetsItUpAgain) {
     EXPECT_TRUE(m_Link->IsBTActive());
 }
 
+// Switching "SensorObject" off schedules the disconnection of every listed sensor, one each
+// tenth of a second; the steps run whether the object stays off or comes back at once, so no
+// command goes to a sensor the released central no longer holds.
+class LinkSwitchTest : public SensorLinkFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LinkSwitchTest, SwitchingTheSensorObjectOffDisconnectsTheListedSensorsOnTime) {
+    const bool backOn = GetParam();
+    SimulatedSensor& active = LinkActive(Def(1));
+    SimulatedSensor& other = Link(Def(2));
+    ASSERT_TRUE(m_Link->IsConnect(active.ID()));
+    GameObject* sensorObject = m_Link->gameObject();
+    sensorObject->SetActive(false);
+    if (backOn) {
+        sensorObject->SetActive(true);
+        EXPECT_TRUE(m_Link->IsBTActive());
+    }
+    m_Harness->StepSeconds(0.05f);
+    EXPECT_EQ(m_Link->GetConnectedIDCount(), 2);
+    m_Harness->StepSeconds(0.1f);
+    EXPECT_EQ(m_Link->GetConnectedIDCount(), 1);
+    m_Harness->StepSeconds(0.1f);
+    EXPECT_EQ(m_Link->GetConnectedIDCount(), 0);
+    for (SimulatedSensor* s : {&active, &other}) {
+        EXPECT_FALSE(m_Link->IsConnect(s->ID()));
+        EXPECT_FALSE(s->Connected());
+        s->ClearWrites();
+        m_Link->RequestBatteryGauge(s->ID());
+        m_Link->RequestDeviceVersion(s->ID());
+        EXPECT_TRUE(s->Writes().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SensorObject, LinkSwitchTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "OffAndOn" : "Off");
+});
+
 TEST_F(LinkTest, TheIdentitySettingsFileDecidesTheReplyAndTheTag) {
     SensorIdentity custom;
     custom.m_IdentityReply = "QWERTYUI";

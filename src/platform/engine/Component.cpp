@@ -1,5 +1,8 @@
 #include "platform/engine/Component.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -91,11 +94,15 @@ int Component::runningRoutineCount() const {
 }
 
 void Component::Invoke(std::function<void()> fn, float seconds) {
-    if (!fn || gameObject_ == nullptr || !gameObject_->activeInHierarchy()) {
+    Invoke({}, std::move(fn), seconds);
+}
+
+void Component::Invoke(std::string name, std::function<void()> fn, float seconds) {
+    if (!fn || gameObject_ == nullptr || !life()->alive) {
         return;
     }
-    invokes_.push_back(
-        {std::move(fn), World::get().time + (seconds > 0.0f ? seconds : 0.0f), false});
+    invokes_.push_back({std::move(name), std::move(fn),
+                        World::get().time + (seconds > 0.0f ? seconds : 0.0f), false});
 }
 
 void Component::CancelInvoke() {
@@ -104,11 +111,21 @@ void Component::CancelInvoke() {
     }
 }
 
-bool Component::IsInvoking() const {
-    for (const auto& inv : invokes_) {
-        if (!inv.cancelled) {
-            return true;
+void Component::CancelInvoke(std::string_view name) {
+    for (auto& inv : invokes_) {
+        if (!name.empty() && inv.name == name) {
+            inv.cancelled = true;
         }
     }
-    return false;
+}
+
+bool Component::IsInvoking() const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [](const InvokeSlot& inv) { return !inv.cancelled; });
+}
+
+bool Component::IsInvoking(std::string_view name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [name](const InvokeSlot& inv) {
+        return !inv.cancelled && !name.empty() && inv.name == name;
+    });
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -23,7 +24,8 @@ struct Collision;
 //   OnDisable   when disabled, deactivated or before OnDestroy;
 //   OnDestroy   when destroyed, always (scene replacement and unload included);
 //   contact callbacks from the physics step.
-// Routines and Invokes belong to the component and stop when its object becomes inactive.
+// Routines belong to the component and stop when its object becomes inactive; Invokes go on
+// (they fire on time on an inactive object too) until cancelled or the component is destroyed.
 class Component : public Object {
   public:
     Component();
@@ -63,10 +65,15 @@ class Component : public Object {
     void StopAllCoroutines();
     int runningRoutineCount() const;
 
-    // Calls `fn` once `seconds` of scaled time from now, in the routine step of a frame.
+    // Calls `fn` once `seconds` of scaled time from now, in the routine step of a frame, whether
+    // or not the object is active then. A named call can be cancelled by its name.
     void Invoke(std::function<void()> fn, float seconds);
+    void Invoke(std::string name, std::function<void()> fn, float seconds);
+    // Cancels every pending call, or those with this name.
     void CancelInvoke();
+    void CancelInvoke(std::string_view name);
     bool IsInvoking() const;
+    bool IsInvoking(std::string_view name) const;
 
     template <class T>
     T* GetComponent() const;
@@ -92,6 +99,7 @@ class Component : public Object {
         int waitFrame = 0;  // frame in which the current wait began
     };
     struct InvokeSlot {
+        std::string name;  // empty for an unnamed call
         std::function<void()> fn;
         double due = 0.0;  // scaled game time
         bool cancelled = false;

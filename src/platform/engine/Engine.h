@@ -2,8 +2,9 @@
 
 #include <string>
 
-// A part of the platform that takes a share of every frame (physics, drawing). Registered
-// systems are called in registration order; they are not owned by the engine.
+// A part of the platform that takes a share of every frame (physics, pointer events, drawing).
+// Each hook has its fixed place in the frame (see Engine); within one hook, systems are called
+// in registration order. Systems are not owned by the engine.
 class EngineSystem {
   public:
     virtual ~EngineSystem() = default;
@@ -12,6 +13,9 @@ class EngineSystem {
     virtual void BeginFrame() {}
     // Physics step for the frame's scaled time; contact callbacks are sent from here.
     virtual void Simulate(float /*scaledDeltaTime*/) {}
+    // Pointer events of the widgets, after every system's physics step, so a handler sees this
+    // frame's physics.
+    virtual void PointerEvents() {}
     // Draw step: BeginDraw, then every OnGUI, then EndDraw.
     virtual void BeginDraw() {}
     virtual void EndDraw() {}
@@ -19,11 +23,11 @@ class EngineSystem {
     virtual void OnEngineReset() {}
 };
 
-// The frame loop. One frame, in this order: poll input; advance time; the systems' BeginFrame;
-// Start for components
-// created since the last frame; physics; Update of every active component in creation order;
-// due routines and Invokes; LateUpdate; pending scene loads and unloads in request order;
-// pending destroys; draw (with OnGUI).
+// The frame loop. One frame, in this order, whichever system or component came first: poll
+// input; advance time; the systems' BeginFrame; Start for components created since the last
+// frame; physics (Simulate); pointer events; Update of every active component in creation
+// order; due routines and Invokes; LateUpdate; pending scene loads and unloads in request
+// order; pending destroys; draw (BeginDraw, OnGUI, EndDraw).
 class Engine {
   public:
     // Runs one frame whose real duration is `realDeltaSeconds` (negative taken as 0).

@@ -17,8 +17,13 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     World& w = World::get();
+    if (parent != nullptr && !World::takesChildren(*parent)) {
+        World::refuse("object '" + name + "' not created: its parent '" +
+                      parent->gameObject()->name() + "' is being destroyed");
+        return nullptr;
+    }
     GameObject* go = w.adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
-    if (parent != nullptr && parent->life()->alive) {
+    if (parent != nullptr) {
         go->transform_->SetParent(parent, false);
     }
     return go;
@@ -66,31 +71,38 @@ void GameObject::SendMessage(const std::string& name, const std::string& argumen
     }
 }
 
+namespace {
+// Whether `go` and its parents, upwards, carry the names of `path`'s parts from the last one
+// back; when anchored, the first part must be a root.
+bool EndsPath(const GameObject& go, std::string_view path, bool anchored) {
+    const Transform* t = go.transform();
+    while (true) {
+        const auto slash = path.rfind('/');
+        const std::string_view part =
+            slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (t == nullptr || part.empty() || t->gameObject()->name() != part) {
+            return false;
+        }
+        if (slash == std::string_view::npos) {
+            return !anchored || t->parent() == nullptr;
+        }
+        path = path.substr(0, slash);
+        t = t->parent();
+    }
+}
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-    while (!nameOrPath.empty() && nameOrPath.front() == '/') {
+    const bool anchored = nameOrPath.starts_with('/');
+    if (anchored) {
         nameOrPath.remove_prefix(1);
     }
     if (nameOrPath.empty()) {
         return nullptr;
     }
-    const auto slash = nameOrPath.find('/');
-    World& w = World::get();
-    if (slash == std::string_view::npos) {
-        for (auto& o : w.objects) {
-            if (o->activeInHierarchy_ && o->life()->alive && o->name_ == nameOrPath) {
-                return o.get();
-            }
-        }
-        return nullptr;
-    }
-    const std::string_view rootName = nameOrPath.substr(0, slash);
-    const std::string_view rest = nameOrPath.substr(slash + 1);
-    for (auto& o : w.objects) {
-        if (o->transform_->parent() == nullptr && o->life()->alive && o->name_ == rootName) {
-            Transform* found = o->transform_->Find(rest);
-            if (found != nullptr && found->gameObject()->activeInHierarchy_) {
-                return found->gameObject();
-            }
+    for (auto& o : World::get().objects) {
+        if (o->activeInHierarchy_ && o->life()->alive && EndsPath(*o, nameOrPath, anchored)) {
+            return o.get();
         }
     }
     return nullptr;

@@ -16,7 +16,8 @@
 class GameObject : public Object {
   public:
     // Creates an object in the scene being built or, outside a build, in the active scene;
-    // under `parent` when given.
+    // under `parent` when given. Null (and a line in the platform log) when `parent` is being
+    // destroyed.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
 
     ~GameObject() override;
@@ -83,8 +84,9 @@ class GameObject : public Object {
     // Calls OnMessage(name, argument) on every component of this object.
     void SendMessage(const std::string& name, const std::string& argument = {});
 
-    // The first active object with this name, or a path "A/B/C" from a root object; only
-    // active objects are found. Null when none.
+    // The first active object, in creation order, with this name or at the end of a path
+    // "A/B/C": a chain of parent and children at any depth ("/A/B/C": one that starts at a
+    // root). Only active objects are found; null when none.
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
@@ -102,7 +104,8 @@ class GameObject : public Object {
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    int scene_ = 0;  // own scene handle; children follow their root
+    int scene_ = 0;       // own scene handle; children follow their root
+    bool dying_ = false;  // its destruction has begun: OnDestroy callbacks are running
 };
 
 template <class T>

@@ -17,6 +17,7 @@ class Resources {
 
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static bool HasTemplate(std::string_view path);
-    // A new object from the template, under `parent` when given; null for a missing path.
+    // A new object from the template, under `parent` when given. Null, with a line in the
+    // platform log, for a missing path or a parent that is being destroyed.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
 };

@@ -18,19 +18,33 @@ struct RoutineWait {
 
 // A routine (C++20 coroutine) owned by a component: `co_await NextFrame{}`,
 // `co_await WaitForSeconds{0.5f}`, `co_await WaitForSecondsRealtime{1.0f}`,
-// `co_await WaitUntil{[&] { return done; }}`. The engine resumes it in the routine step of
-// each frame once its wait is over; it stops for good when its object becomes inactive.
+// `co_await WaitUntil{[&] { return done; }}`, or `co_await Other()` to run another routine to its
+// end (it starts at once, and the awaiting routine goes on in the same step the other one ends).
+// The engine resumes it in the routine step of each frame once its wait is over; it stops for
+// good when its object becomes inactive, and so does any routine it is awaiting.
 class Routine {
   public:
     struct promise_type {
         RoutineWait wait;
         bool hasWait = false;
+        promise_type* awaited = nullptr;       // the routine this one is running to its end
+        std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        // At its end a routine hands over to the one awaiting it, in the same step.
+        struct FinalAwaiter {
+            bool await_ready() const noexcept { return false; }
+            std::coroutine_handle<> await_suspend(
+                std::coroutine_handle<promise_type> h) const noexcept {
+                const std::coroutine_handle<> next = h.promise().continuation;
+                return next ? next : std::noop_coroutine();
+            }
+            void await_resume() const noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         // Frame callbacks carry no exceptions.
         void unhandled_exception() { std::terminate(); }
@@ -53,18 +67,36 @@ class Routine {
 
     bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
-    // Runs the body up to its next wait (or its end).
+    // Runs the body up to its next wait (or its end): the innermost awaited routine goes on.
     void resume() {
         if (handle_ && !handle_.done()) {
-            handle_.promise().hasWait = false;
-            handle_.resume();
+            promise_type& leaf = innermost();
+            leaf.hasWait = false;
+            handle_type::from_promise(leaf).resume();
         }
     }
+    // What the innermost awaited routine waits for.
     const RoutineWait* wait() const {
-        return handle_ && handle_.promise().hasWait ? &handle_.promise().wait : nullptr;
+        if (!handle_) {
+            return nullptr;
+        }
+        const promise_type& leaf = innermost();
+        return leaf.hasWait ? &leaf.wait : nullptr;
     }
 
+    // `co_await child` inside another routine: the child runs within the awaiting one and is
+    // destroyed with it.
+    struct Awaiter;
+    Awaiter operator co_await() &&;
+
   private:
+    promise_type& innermost() const {
+        promise_type* p = &handle_.promise();
+        while (p->awaited != nullptr) {
+            p = p->awaited;
+        }
+        return *p;
+    }
     void destroy() {
         if (handle_) {
             handle_.destroy();
@@ -73,6 +105,27 @@ class Routine {
     }
     handle_type handle_;
 };
+
+struct Routine::Awaiter {
+    Routine child;
+    promise_type* parent = nullptr;
+    bool await_ready() const noexcept { return child.done(); }
+    std::coroutine_handle<> await_suspend(handle_type h) noexcept {
+        parent = &h.promise();
+        parent->awaited = &child.handle_.promise();
+        child.handle_.promise().continuation = h;
+        return child.handle_;
+    }
+    void await_resume() const noexcept {
+        if (parent != nullptr) {
+            parent->awaited = nullptr;
+        }
+    }
+};
+
+inline Routine::Awaiter Routine::operator co_await() && {
+    return Awaiter{std::move(*this)};
+}
 
 namespace routine_detail {
 // Game time and real time now, kept by the engine (see Time).

@@ -23,11 +23,13 @@ class SceneManager {
     static bool IsRegistered(std::string_view name);
     static void Unregister(const std::string& name);
 
-    // Queues a load; false (and nothing queued) for an unknown scene name.
+    // Queues a load; false (nothing queued, a line in the platform log) for an unknown name.
     static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-    // Queues the unload of the loaded scene with this name; false when none is loaded.
+    // Queues the unload of the loaded scene with this name; false (and a line in the platform
+    // log) when none is loaded or asked for.
     static bool UnloadScene(const std::string& name);
-    // Loads at once, outside the frame (start-up and tests).
+    // Loads at once when called outside a frame (start-up and tests); inside a frame it is
+    // queued as LoadScene is. False, as LoadScene, for an unknown name.
     static bool LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 
     static Scene GetActiveScene();

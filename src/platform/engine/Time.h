@@ -1,8 +1,9 @@
 #pragma once
 
-// Frame clocks. `deltaTime` is the frame's real time capped at `maximumDeltaTime` (1/3 s) and
-// scaled by `timeScale`; `unscaledDeltaTime` is the real time itself. Headless runs and tests
-// drive the clock with a fixed step, so every clock here is deterministic.
+// Frame clocks. `deltaTime` is the frame's real time scaled by `timeScale`, then capped at
+// `maximumDeltaTime` (1/3 s), so a frame never simulates more than that; `unscaledDeltaTime`
+// is the real time itself. Headless runs and tests drive the clock with a fixed step, so every
+// clock here is deterministic.
 class Time {
   public:
     static float deltaTime();

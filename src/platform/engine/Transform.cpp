@@ -106,13 +106,24 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) {
         return true;
     }
-    if (parent != nullptr && (!parent->life()->alive || parent->IsChildOf(this))) {
+    GameObject* go = gameObject();
+    if (go->dying_) {
+        World::refuse("'" + go->name() + "' keeps its parent: it is being destroyed");
+        return false;
+    }
+    if (parent != nullptr && !World::takesChildren(*parent)) {
+        World::refuse("'" + go->name() + "' not moved under '" + parent->gameObject()->name() +
+                      "', which is being destroyed");
+        return false;
+    }
+    if (parent != nullptr && parent->IsChildOf(this)) {
+        World::refuse("'" + go->name() + "' not moved under '" + parent->gameObject()->name() +
+                      "', which is itself or below it");
         return false;
     }
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
-    GameObject* go = gameObject();
     // A root keeps its own scene; an object leaving a parent takes its old root's scene.
     if (parent_ != nullptr) {
         go->scene_ = go->sceneHandle();

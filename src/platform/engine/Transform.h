@@ -52,7 +52,8 @@ class Transform : public Component {
     Transform* parent() const { return parent_; }
     Transform* root();
     // Re-parents (null: to the scene root). With `worldPositionStays` the world pose is kept.
-    // A parent that is this transform or one of its descendants is refused (returns false).
+    // Refused (false, and a line in the platform log) for a parent that is this transform or
+    // one of its descendants, and while this object or the parent is being destroyed.
     bool SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     // The child at `index`, or null when out of range.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
+#include "platform/os/PlatformLog.h"
 
 World& World::get() {
     static World world;
@@ -85,7 +85,6 @@ void World::refreshActive(GameObject* go) {
                 for (auto& slot : c->routines_) {
                     slot->stopped = true;
                 }
-                c->invokes_.clear();
             }
         }
     }
@@ -131,12 +130,14 @@ void World::destroyComponentNow(Component* c) {
 }
 
 void World::destroyObjectNow(GameObject* go) {
-    if (!go->life_->alive) {
+    if (!go->life_->alive || go->dying_) {
         return;
     }
-    // The whole subtree, parents first.
+    // The whole subtree, parents first. Marked before any callback runs: while they run these
+    // objects take no new child and no new parent, so what is freed below is what was collected.
     std::vector<GameObject*> subtree{go};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
+        subtree[i]->dying_ = true;
         for (Transform* child : subtree[i]->transform_->children_) {
             subtree.push_back(child->gameObject());
         }
@@ -148,9 +149,48 @@ void World::destroyObjectNow(GameObject* go) {
         obj->life_->alive = false;
         obj->transform_->life_->alive = false;
     }
+    // A callback may have added a component to an object whose turn had passed.
+    for (bool again = true; again;) {
+        again = false;
+        for (GameObject* obj : subtree) {
+            for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+                if (obj->components_[i]->life_->alive) {
+                    destroyComponentNow(obj->components_[i].get());
+                    again = true;
+                }
+            }
+        }
+    }
     go->transform_->detachFromParent();
-    // Free them; callbacks above may have created objects, so search rather than index.
-    std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return !o->life_->alive; });
+    // Free exactly the subtree: a callback may have created objects or, outside a frame,
+    // destroyed others.
+    std::sort(subtree.begin(), subtree.end());
+    std::erase_if(objects, [&subtree](const std::unique_ptr<GameObject>& o) {
+        return std::binary_search(subtree.begin(), subtree.end(), o.get());
+    });
+}
+
+bool World::takesChildren(const Transform& parent) {
+    return parent.life_->alive && !parent.gameObject_->dying_;
+}
+
+void World::refuse(std::string_view what) {
+    PlatformLog::Write("engine: " + std::string(what));
+}
+
+void World::destroyRoots(const std::function<bool(const GameObject& root)>& which) {
+    // Collected first, in creation order: the callbacks of one may create or destroy others.
+    std::vector<Handle<GameObject>> doomed;
+    for (auto& o : objects) {
+        if (o->transform_->parent_ == nullptr && which(*o)) {
+            doomed.emplace_back(o.get());
+        }
+    }
+    for (auto& h : doomed) {
+        if (GameObject* go = h.get()) {
+            destroyObjectNow(go);
+        }
+    }
 }
 
 void World::processDestroys() {
@@ -232,10 +272,10 @@ void World::runRoutines() {
     const std::size_t n = updateList.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updateList[i];
-        if (c == nullptr || c->gameObject_ == nullptr || !c->gameObject_->activeInHierarchy()) {
+        if (c == nullptr || c->gameObject_ == nullptr) {
             continue;
         }
-        if (!c->routines_.empty()) {
+        if (!c->routines_.empty() && c->gameObject_->activeInHierarchy()) {
             c->runningRoutines_ = true;
             const std::size_t count = c->routines_.size();
             for (std::size_t r = 0; r < count; ++r) {
@@ -251,7 +291,7 @@ void World::runRoutines() {
                 if (slot->routine.done()) {
                     slot->stopped = true;
                 }
-                // The routine may have destroyed or deactivated its own object.
+                // The routine may have deactivated its own object.
                 if (!c->gameObject_->activeInHierarchy()) {
                     break;
                 }
@@ -259,20 +299,18 @@ void World::runRoutines() {
             c->runningRoutines_ = false;
             std::erase_if(c->routines_, [](const auto& s) { return s->stopped; });
         }
-        if (!c->invokes_.empty()) {
-            const std::size_t count = c->invokes_.size();
-            for (std::size_t k = 0; k < count && k < c->invokes_.size(); ++k) {
-                auto& inv = c->invokes_[k];
-                if (inv.cancelled || time < inv.due) {
-                    continue;
-                }
-                inv.cancelled = true;
-                auto fn = std::move(inv.fn);
-                fn();
-                if (!c->gameObject_->activeInHierarchy()) {
-                    break;
-                }
+        // Invokes fire on inactive objects too; calls made by one wait for the next frame.
+        const std::size_t count = c->invokes_.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            auto& inv = c->invokes_[k];
+            if (inv.cancelled || time < inv.due) {
+                continue;
             }
+            inv.cancelled = true;
+            auto fn = std::move(inv.fn);
+            fn();
+        }
+        if (count > 0) {
             std::erase_if(c->invokes_, [](const auto& inv) { return inv.cancelled; });
         }
     }
@@ -304,21 +342,12 @@ void World::applySceneOp(const SceneOp& op) {
     if (op.load) {
         auto it = sceneBuilders.find(op.name);
         if (it == sceneBuilders.end()) {
+            refuse("no scene '" + op.name + "' to load");
             return;
         }
         if (op.mode == LoadSceneMode::Single) {
-            // Every object outside the persistent set goes, in creation order.
-            std::vector<Handle<GameObject>> doomed;
-            for (auto& o : objects) {
-                if (o->transform_->parent_ == nullptr && o->scene_ != -1) {
-                    doomed.emplace_back(o.get());
-                }
-            }
-            for (auto& h : doomed) {
-                if (GameObject* go = h.get()) {
-                    destroyObjectNow(go);
-                }
-            }
+            // Every object outside the persistent set goes.
+            destroyRoots([](const GameObject& root) { return root.scene_ != -1; });
             scenes.clear();
         }
         Scene scene{nextSceneHandle++, op.name, true};
@@ -341,20 +370,11 @@ void World::applySceneOp(const SceneOp& op) {
     auto sit = std::find_if(scenes.begin(), scenes.end(),
                             [&](const Scene& s) { return s.name == op.name; });
     if (sit == scenes.end()) {
+        refuse("no scene '" + op.name + "' loaded to unload");
         return;
     }
     const int handle = sit->handle;
-    std::vector<Handle<GameObject>> doomed;
-    for (auto& o : objects) {
-        if (o->transform_->parent_ == nullptr && o->scene_ == handle) {
-            doomed.emplace_back(o.get());
-        }
-    }
-    for (auto& h : doomed) {
-        if (GameObject* go = h.get()) {
-            destroyObjectNow(go);
-        }
-    }
+    destroyRoots([handle](const GameObject& root) { return root.scene_ == handle; });
     std::erase_if(scenes, [&](const Scene& s) { return s.handle == handle; });
     if (activeScene == handle) {
         activeScene = scenes.empty() ? 0 : scenes.front().handle;
@@ -362,17 +382,7 @@ void World::applySceneOp(const SceneOp& op) {
 }
 
 void World::resetAll() {
-    std::vector<Handle<GameObject>> all;
-    for (auto& o : objects) {
-        if (o->transform_->parent_ == nullptr) {
-            all.emplace_back(o.get());
-        }
-    }
-    for (auto& h : all) {
-        if (GameObject* go = h.get()) {
-            destroyObjectNow(go);
-        }
-    }
+    destroyRoots([](const GameObject&) { return true; });
     // OnDestroy callbacks may have created objects; those go without callbacks.
     objects.clear();
     updateList.clear();
@@ -392,216 +402,4 @@ void World::resetAll() {
     for (EngineSystem* s : systems) {
         s->OnEngineReset();
     }
-}
-
-// ---- Engine ----
-
-void Engine::Step(float realDeltaSeconds) {
-    World& w = World::get();
-    w.inFrame = true;
-    Input::BeginFrame();
-
-    const float real = realDeltaSeconds > 0.0f ? realDeltaSeconds : 0.0f;
-    w.unscaledDeltaTime = real;
-    w.deltaTime = std::min(real, Time::maximumDeltaTime) * w.timeScale;
-    w.time += w.deltaTime;
-    w.unscaledTime += real;
-    w.realtime += real;
-    ++w.frameCount;
-
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->BeginFrame();
-    }
-    w.runStarts();
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->Simulate(w.deltaTime);
-    }
-    w.runCallbacks(World::Callback::Update);
-    w.runRoutines();
-    w.runCallbacks(World::Callback::LateUpdate);
-    {
-        auto ops = std::move(w.pendingSceneOps);
-        w.pendingSceneOps.clear();
-        for (const auto& op : ops) {
-            w.applySceneOp(op);
-        }
-    }
-    w.processDestroys();
-    w.compact();
-
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->BeginDraw();
-    }
-    w.runCallbacks(World::Callback::OnGUI);
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->EndDraw();
-    }
-    w.inFrame = false;
-}
-
-void Engine::Reset() {
-    World::get().resetAll();
-}
-
-void Engine::AddSystem(EngineSystem* system) {
-    auto& v = World::get().systems;
-    if (system != nullptr && std::find(v.begin(), v.end(), system) == v.end()) {
-        v.push_back(system);
-    }
-}
-
-void Engine::RemoveSystem(EngineSystem* system) {
-    std::erase(World::get().systems, system);
-}
-
-int Engine::objectCount() {
-    return static_cast<int>(World::get().objects.size());
-}
-
-int Engine::componentCount() {
-    const auto& v = World::get().updateList;
-    return static_cast<int>(std::count_if(v.begin(), v.end(), [](Component* c) { return c; }));
-}
-
-bool Engine::inFrame() {
-    return World::get().inFrame;
-}
-
-// ---- Time ----
-
-float Time::deltaTime() {
-    return World::get().deltaTime;
-}
-float Time::unscaledDeltaTime() {
-    return World::get().unscaledDeltaTime;
-}
-float Time::time() {
-    return static_cast<float>(World::get().time);
-}
-float Time::unscaledTime() {
-    return static_cast<float>(World::get().unscaledTime);
-}
-float Time::realtimeSinceStartup() {
-    return static_cast<float>(World::get().realtime);
-}
-int Time::frameCount() {
-    return World::get().frameCount;
-}
-float Time::timeScale() {
-    return World::get().timeScale;
-}
-void Time::setTimeScale(float scale) {
-    World::get().timeScale = scale > 0.0f ? scale : 0.0f;
-}
-double Time::timeExact() {
-    return World::get().time;
-}
-double Time::realtimeExact() {
-    return World::get().realtime;
-}
-
-// ---- SceneManager ----
-
-void SceneManager::Register(const std::string& name, Builder builder) {
-    World::get().sceneBuilders[name] = std::move(builder);
-}
-
-bool SceneManager::IsRegistered(std::string_view name) {
-    const auto& b = World::get().sceneBuilders;
-    return b.find(name) != b.end();
-}
-
-void SceneManager::Unregister(const std::string& name) {
-    World::get().sceneBuilders.erase(name);
-}
-
-bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
-        return false;
-    }
-    World::get().pendingSceneOps.push_back({true, name, mode});
-    return true;
-}
-
-bool SceneManager::UnloadScene(const std::string& name) {
-    World& w = World::get();
-    const bool loaded = IsLoaded(name);
-    // A load of the same name asked earlier in this frame counts too.
-    const bool pending =
-        std::any_of(w.pendingSceneOps.begin(), w.pendingSceneOps.end(),
-                    [&](const World::SceneOp& op) { return op.load && op.name == name; });
-    if (!loaded && !pending) {
-        return false;
-    }
-    w.pendingSceneOps.push_back({false, name, LoadSceneMode::Single});
-    return true;
-}
-
-bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) {
-        return false;
-    }
-    World::get().applySceneOp({true, name, mode});
-    return true;
-}
-
-Scene SceneManager::GetActiveScene() {
-    const World& w = World::get();
-    for (const Scene& s : w.scenes) {
-        if (s.handle == w.activeScene) {
-            return s;
-        }
-    }
-    return {};
-}
-
-Scene SceneManager::GetSceneByName(std::string_view name) {
-    for (const Scene& s : World::get().scenes) {
-        if (s.name == name) {
-            return s;
-        }
-    }
-    return {};
-}
-
-bool SceneManager::IsLoaded(std::string_view name) {
-    return GetSceneByName(name).isLoaded;
-}
-
-int SceneManager::sceneCount() {
-    return static_cast<int>(World::get().scenes.size());
-}
-
-std::vector<Scene> SceneManager::loadedScenes() {
-    return World::get().scenes;
-}
-
-// ---- Resources ----
-
-void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
-    World::get().templates[path] = std::move(builder);
-}
-
-bool Resources::HasTemplate(std::string_view path) {
-    const auto& t = World::get().templates;
-    return t.find(path) != t.end();
-}
-
-GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
-    World& w = World::get();
-    auto it = w.templates.find(path);
-    if (it == w.templates.end()) {
-        return nullptr;
-    }
-    const Resources::TemplateBuilder builder = it->second;
-    const auto slash = path.rfind('/');
-    std::string leaf(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    w.beginBuild();
-    GameObject* root = GameObject::Create(std::move(leaf), parent);
-    Handle<GameObject> keep(root);
-    if (builder) {
-        builder(*root);
-    }
-    w.endBuild();
-    return keep.get();
 }

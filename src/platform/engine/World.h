@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -72,6 +73,12 @@ class World {
     void endBuild();
     void destroyObjectNow(GameObject* go);
     void destroyComponentNow(Component* c);
+    // Whether `parent` may take a child now: not while it is being destroyed.
+    static bool takesChildren(const Transform& parent);
+    // A request the engine does not serve: one line in the platform log, naming it.
+    static void refuse(std::string_view what);
+    // Destroys at once every root object (with its children) that `which` picks.
+    void destroyRoots(const std::function<bool(const GameObject& root)>& which);
     void applySceneOp(const SceneOp& op);
     void processDestroys();
     void compact();

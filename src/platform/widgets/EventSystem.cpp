@@ -183,7 +183,7 @@ void EventSystem::release(int id, Vector2 position, bool cancelled) {
     }
 }
 
-void EventSystem::Simulate(float /*scaledDeltaTime*/) {
+void EventSystem::PointerEvents() {
     const Vector2 mouse = Input::mousePosition();
     if (Input::GetMouseButtonDown(0)) {
         press(kMousePointer, mouse);

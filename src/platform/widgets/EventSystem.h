@@ -12,8 +12,8 @@ class Component;
 class GameObject;
 class Graphic;
 
-// Routes the pointer to the retained widgets. It is an engine system: each frame, after input
-// is polled and before any Update (in the systems' per-frame step), it reads the left mouse
+// Routes the pointer to the retained widgets. It is an engine system: each frame, in the
+// pointer-event step (after the physics step, before any Update), it reads the left mouse
 // button (pointer id -1) and every touch (pointer id = finger id) from Input and sends
 //   down   to the nearest IPointerDownHandler on the topmost widget under the pointer or a
 //          parent of it; the press also selects the nearest ISelectHandler there (an
@@ -48,7 +48,7 @@ class EventSystem : public EngineSystem {
     // previous one; anything else is ignored (false).
     bool SetSelected(Component* selectable);
 
-    void Simulate(float scaledDeltaTime) override;
+    void PointerEvents() override;
     void OnEngineReset() override;
 
   private:

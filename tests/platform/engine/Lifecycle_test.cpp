@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -8,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/os/PlatformLog.h"
 
 namespace {
 
@@ -59,22 +63,29 @@ TEST_F(LifecycleTest, AwakeAtOnceStartOnNextFrameThenUpdateAndLateUpdate) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"A.Update", "A.LateUpdate"}));
 }
 
-// Systems see the frame start before any Start, physics between Start and Update, and the
-// draw step after the end-of-frame work.
+// Systems see the frame start before any Start, physics between Start and Update, every
+// system's physics before any pointer events, and the draw step after the end-of-frame work.
 TEST_F(LifecycleTest, SystemHooksRunAtTheirPlaceInTheFrame) {
     struct Hooks : EngineSystem {
-        void BeginFrame() override { g_log.push_back("BeginFrame"); }
-        void Simulate(float) override { g_log.push_back("Simulate"); }
-        void BeginDraw() override { g_log.push_back("BeginDraw"); }
-        void EndDraw() override { g_log.push_back("EndDraw"); }
-    } hooks;
-    Engine::AddSystem(&hooks);
+        explicit Hooks(std::string n) : name(std::move(n)) {}
+        void BeginFrame() override { g_log.push_back(name + ".BeginFrame"); }
+        void Simulate(float) override { g_log.push_back(name + ".Simulate"); }
+        void PointerEvents() override { g_log.push_back(name + ".PointerEvents"); }
+        void BeginDraw() override { g_log.push_back(name + ".BeginDraw"); }
+        void EndDraw() override { g_log.push_back(name + ".EndDraw"); }
+        std::string name;
+    } first("1"), second("2");
+    Engine::AddSystem(&first);
+    Engine::AddSystem(&second);
     GameObject::Create("A")->AddComponent<Probe>();
     g_log.clear();
     Engine::Step(kStep);
-    Engine::RemoveSystem(&hooks);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"BeginFrame", "A.Start", "Simulate", "A.Update",
-                                               "A.LateUpdate", "BeginDraw", "EndDraw"}));
+    Engine::RemoveSystem(&first);
+    Engine::RemoveSystem(&second);
+    EXPECT_EQ(g_log, (std::vector<std::string>{
+                         "1.BeginFrame", "2.BeginFrame", "A.Start", "1.Simulate", "2.Simulate",
+                         "1.PointerEvents", "2.PointerEvents", "A.Update", "A.LateUpdate",
+                         "1.BeginDraw", "2.BeginDraw", "1.EndDraw", "2.EndDraw"}));
 }
 
 TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
@@ -223,14 +234,23 @@ TEST_F(LifecycleTest, FindByNameAndPath) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B", a->transform());
     GameObject* c = GameObject::Create("C", b->transform());
-    EXPECT_EQ(GameObject::Find("C"), c);
-    EXPECT_EQ(GameObject::Find("A/B/C"), c);
-    EXPECT_EQ(GameObject::Find("/A/B"), b);
-    EXPECT_EQ(GameObject::Find("A/X/C"), nullptr);
-    EXPECT_EQ(GameObject::Find(""), nullptr);
-    EXPECT_EQ(GameObject::Find("A//"), nullptr);
+    // A second chain "X/B/C" made later: a path finds the first match in creation order.
+    GameObject* x = GameObject::Create("X");
+    GameObject* xb = GameObject::Create("B", x->transform());
+    GameObject* xc = GameObject::Create("C", xb->transform());
+    const std::pair<const char*, GameObject*> cases[] = {
+        {"C", c},           {"A/B/C", c},     {"/A/B", b},       {"B/C", c},      {"/A/B/C", c},
+        {"X/B/C", xc},      {"/X/B", xb},     {"/B/C", nullptr}, {"/C", nullptr}, {"A/C", nullptr},
+        {"A/X/C", nullptr}, {"B/A", nullptr}, {"", nullptr},     {"/", nullptr},  {"A//", nullptr},
+        {"A//C", nullptr},  {"//A", nullptr}, {"B/C/", nullptr},
+    };
+    for (const auto& [path, expected] : cases) {
+        EXPECT_EQ(GameObject::Find(path), expected) << path;
+    }
     b->SetActive(false);
     EXPECT_EQ(GameObject::Find("A/B/C"), nullptr);
+    EXPECT_EQ(GameObject::Find("B/C"), xc);
+    EXPECT_EQ(GameObject::Find("/A/B"), nullptr);
     EXPECT_EQ(a->transform()->Find("B/C"), c->transform());
     EXPECT_EQ(a->transform()->GetChild(5), nullptr);
     EXPECT_EQ(a->transform()->GetChild(-1), nullptr);
@@ -360,6 +380,116 @@ TEST_F(SceneTest, TemplatesInstantiateAtOnceAndMissingPathGivesNone) {
     EXPECT_NE(fx->transform()->Find("Glow"), nullptr);
 }
 
+// Inside a frame the "now" load waits for the frame's scene step: the caller (an Update, a
+// routine or an Invoke of an object the load destroys) runs to its end first.
+class NowLoader : public Component {
+  public:
+    enum class From { Update, Routine, Invoke };
+    From from = From::Update;
+    void Update() override {
+        if (from == From::Update && !loaded) {
+            Load();
+        }
+    }
+    Routine LoadNextFrame() {
+        co_await NextFrame{};
+        Load();
+        g_log.push_back("routine goes on");
+        co_await NextFrame{};
+        g_log.push_back("routine outlived its object");
+    }
+    void Load() {
+        loaded = true;
+        g_log.push_back(SceneManager::LoadSceneNow("Second") ? "queued" : "refused");
+        g_log.push_back(GameObject::Find("FirstRoot") != nullptr ? "First still here"
+                                                                 : "First gone");
+        g_log.push_back("active " + SceneManager::GetActiveScene().name);
+    }
+    bool loaded = false;
+};
+
+class NowLoadTest : public SceneTest, public ::testing::WithParamInterface<NowLoader::From> {};
+
+TEST_P(NowLoadTest, LoadSceneNowInsideAFrameWaitsForTheSceneStep) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("First"));
+    auto* loader = GameObject::Create("Loader")->AddComponent<NowLoader>();
+    loader->from = GetParam();
+    if (GetParam() == NowLoader::From::Routine) {
+        loader->StartCoroutine(loader->LoadNextFrame());
+    } else if (GetParam() == NowLoader::From::Invoke) {
+        loader->Invoke([loader] { loader->Load(); }, 0.0f);
+    }
+    Handle<NowLoader> h(loader);
+    g_log.clear();
+    Engine::Step(kStep);
+    EXPECT_FALSE(h.exists());
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+    std::vector<std::string> expected{"queued", "First still here", "active First"};
+    if (GetParam() == NowLoader::From::Routine) {
+        expected.emplace_back("routine goes on");
+    }
+    expected.emplace_back("FirstRoot.OnDestroy");
+    expected.emplace_back("SecondRoot.Awake");
+    const std::vector<std::string> ofInterest{
+        "queued",          "refused",       "First still here", "First gone",
+        "active First",    "active Second", "routine goes on",  "FirstRoot.OnDestroy",
+        "SecondRoot.Awake"};
+    std::vector<std::string> seen;
+    for (const std::string& e : g_log) {
+        if (std::find(ofInterest.begin(), ofInterest.end(), e) != ofInterest.end()) {
+            seen.push_back(e);
+        }
+    }
+    EXPECT_EQ(seen, expected);
+    Engine::Step(kStep);
+    EXPECT_EQ(count("routine outlived its object"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, NowLoadTest,
+                         ::testing::Values(NowLoader::From::Update, NowLoader::From::Routine,
+                                           NowLoader::From::Invoke),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case NowLoader::From::Update:
+                                     return std::string("Update");
+                                 case NowLoader::From::Routine:
+                                     return std::string("Routine");
+                                 case NowLoader::From::Invoke:
+                                     break;
+                             }
+                             return std::string("Invoke");
+                         });
+
+// A request the engine cannot serve answers failure and logs one line naming what was asked.
+TEST_F(SceneTest, RefusedRequestsAnswerFailureAndLogOneLineNamingThem) {
+    GameObject* a = GameObject::Create("Outer");
+    GameObject* b = GameObject::Create("Inner", a->transform());
+    struct Case {
+        const char* name;
+        std::function<bool()> request;  // true when served
+    };
+    const Case cases[] = {
+        {"Nowhere", [] { return SceneManager::LoadScene("Nowhere"); }},
+        {"Elsewhere", [] { return SceneManager::LoadScene("Elsewhere", LoadSceneMode::Additive); }},
+        {"Neverland", [] { return SceneManager::LoadSceneNow("Neverland"); }},
+        {"Popup", [] { return SceneManager::UnloadScene("Popup"); }},
+        {"Effect/Test/Nothing",
+         [] { return Resources::Instantiate("Effect/Test/Nothing") != nullptr; }},
+        {"Outer", [a, b] { return a->transform()->SetParent(b->transform()); }},
+    };
+    PlatformLog::SetEcho(false);
+    for (const Case& c : cases) {
+        PlatformLog::ClearTail();
+        EXPECT_FALSE(c.request()) << c.name;
+        const auto lines = PlatformLog::Tail();
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_NE(lines.front().find(std::string("'") + c.name + "'"), std::string::npos)
+            << lines.front();
+    }
+    PlatformLog::SetEcho(true);
+    PlatformLog::ClearTail();
+}
+
 // ---- time ----
 
 TEST_F(LifecycleTest, DeltaTimeIsScaledAndCapped) {
@@ -368,18 +498,50 @@ TEST_F(LifecycleTest, DeltaTimeIsScaledAndCapped) {
         float scale;
         float delta;
     };
+    // Scaled first, then capped at 1/3 s.
     const Case cases[] = {
-        {0.25f, 1.0f, 0.25f},      {0.25f, 0.5f, 0.125f}, {1.0f, 1.0f, 1.0f / 3.0f},
-        {1.0f, 0.9f, 0.9f / 3.0f}, {-1.0f, 1.0f, 0.0f},   {0.25f, 0.0f, 0.0f},
+        {0.25f, 1.0f, 0.25f},
+        {0.25f, 0.5f, 0.125f},
+        {1.0f, 1.0f, 1.0f / 3.0f},
+        {1.0f, 0.9f, 1.0f / 3.0f},
+        {1.0f, 0.25f, 0.25f},
+        {0.1f, 3.0f, 0.3f},
+        {1.0f / 9.0f, 3.0f, 1.0f / 3.0f},
+        {0.25f, 3.0f, 1.0f / 3.0f},
+        {-1.0f, 1.0f, 0.0f},
+        {0.25f, 0.0f, 0.0f},
     };
+    float real = 0.0f;
     for (const Case& c : cases) {
         Time::setTimeScale(c.scale);
         Engine::Step(c.real);
         EXPECT_FLOAT_EQ(Time::deltaTime(), c.delta) << c.real << " x " << c.scale;
         EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), c.real > 0.0f ? c.real : 0.0f);
+        real += c.real > 0.0f ? c.real : 0.0f;
     }
-    EXPECT_EQ(Time::frameCount(), 6);
-    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.25f + 0.25f + 1.0f + 1.0f + 0.25f);
+    EXPECT_EQ(Time::frameCount(), 10);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), real);
+}
+
+// Slow frames at time scale 3: each frame's physics and clocks get the capped 1/3 s, not the
+// 0.75 s the frame would scale to.
+TEST_F(LifecycleTest, SlowFramesAtTimeScaleThreeAdvanceACappedThirdOfASecond) {
+    struct Physics : EngineSystem {
+        void Simulate(float scaled) override { steps.push_back(scaled); }
+        std::vector<float> steps;
+    } physics;
+    Engine::AddSystem(&physics);
+    Time::setTimeScale(3.0f);
+    for (int i = 0; i < 4; ++i) {
+        Engine::Step(0.25f);
+    }
+    Engine::RemoveSystem(&physics);
+    ASSERT_EQ(physics.steps.size(), 4u);
+    for (float scaled : physics.steps) {
+        EXPECT_FLOAT_EQ(scaled, 1.0f / 3.0f);
+    }
+    EXPECT_FLOAT_EQ(Time::time(), 4.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 1.0f);
 }
 
 }  // namespace

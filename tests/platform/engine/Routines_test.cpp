@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -162,13 +165,180 @@ TEST_F(RoutineTest, InvokeFiresOnceWhenDueAndCancelStopsIt) {
     c->CancelInvoke();
     Engine::Step(kStep);
     EXPECT_EQ(fired, 1);
+}
 
-    c->Invoke([&] { ++fired; }, 0.25f);
+// Invokes go on while their object is inactive, and can be scheduled on one: each fires on the
+// first frame it is due. Only cancelling or destruction drops them.
+TEST_F(RoutineTest, InvokesSurviveDeactivationAndFireOnTime) {
+    GameObject* go = GameObject::Create("I");
+    auto* c = go->AddComponent<Runner>();
+    std::vector<int> fired;  // frame counts
+    c->Invoke([&] { fired.push_back(Time::frameCount()); }, 0.5f);
     go->SetActive(false);
+    EXPECT_TRUE(c->IsInvoking());
+    c->Invoke([&] { fired.push_back(-Time::frameCount()); }, 0.75f);  // on the inactive object
     Engine::Step(kStep);
     go->SetActive(true);
+    go->SetActive(false);
+    Engine::Step(kStep);  // 0.5 s
+    EXPECT_EQ(fired, (std::vector<int>{2}));
+    Engine::Step(kStep);  // 0.75 s
+    EXPECT_EQ(fired, (std::vector<int>{2, -3}));
+    EXPECT_FALSE(c->IsInvoking());
+
+    // A parent switched off and on leaves them alone too; a disabled component keeps them.
+    GameObject* child = GameObject::Create("Child", go->transform());
+    auto* d = child->AddComponent<Runner>();
+    go->SetActive(true);
+    d->Invoke([&] { fired.push_back(100); }, 0.25f);
+    d->setEnabled(false);
+    go->SetActive(false);
+    go->SetActive(true);
     Engine::Step(kStep);
-    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(fired, (std::vector<int>{2, -3, 100}));
+}
+
+TEST_F(RoutineTest, DestructionCancelsInvokes) {
+    int fired = 0;
+    GameObject* go = GameObject::Create("I");
+    auto* c = go->AddComponent<Runner>();
+    c->Invoke([&] { ++fired; }, 0.5f);
+    GameObject* other = GameObject::Create("J");
+    auto* d = other->AddComponent<Runner>();
+    d->Invoke([&] { ++fired; }, 0.5f);
+    go->SetActive(false);
+    Object::Destroy(go);  // the object with its components, at the end of this frame
+    Object::Destroy(d);   // a component alone
+    Engine::Step(kStep);
+    Engine::Step(kStep);  // due now
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(RoutineTest, CancelInvokeByNameCancelsOnlyThatName) {
+    auto* c = GameObject::Create("I")->AddComponent<Runner>();
+    std::vector<std::string> fired;
+    c->Invoke(
+        "TimeOut", [&] { fired.emplace_back("TimeOut"); }, 0.25f);
+    c->Invoke(
+        "TimeOut", [&] { fired.emplace_back("TimeOut2"); }, 0.5f);
+    c->Invoke(
+        "Blink", [&] { fired.emplace_back("Blink"); }, 0.25f);
+    c->Invoke([&] { fired.emplace_back("unnamed"); }, 0.25f);
+    EXPECT_TRUE(c->IsInvoking("TimeOut"));
+    EXPECT_FALSE(c->IsInvoking("Other"));
+    EXPECT_FALSE(c->IsInvoking(""));
+    c->CancelInvoke("TimeOut");
+    c->CancelInvoke("");  // names no call
+    EXPECT_FALSE(c->IsInvoking("TimeOut"));
+    EXPECT_TRUE(c->IsInvoking("Blink"));
+    Engine::Step(kStep);
+    Engine::Step(kStep);
+    EXPECT_EQ(fired, (std::vector<std::string>{"Blink", "unnamed"}));
+    c->Invoke(
+        "Blink", [&] { fired.emplace_back("Blink"); }, 0.25f);
+    c->CancelInvoke();
+    Engine::Step(kStep);
+    EXPECT_EQ(fired.size(), 2u);
+}
+
+// ---- a routine awaiting another ----
+
+std::vector<std::string> g_steps;
+
+// Marks its steps; its destructor shows when a routine's frame is freed.
+struct StepMark {
+    std::string name;
+    ~StepMark() { g_steps.push_back(name + " freed"); }
+};
+
+class Chain : public Component {
+  public:
+    Routine Fade(std::string name, int frames) {
+        StepMark mark{name};
+        g_steps.push_back(name + " begins " + std::to_string(Time::frameCount()));
+        for (int i = 0; i < frames; ++i) {
+            co_await NextFrame{};
+        }
+        g_steps.push_back(name + " ends " + std::to_string(Time::frameCount()));
+    }
+    Routine Popup() {
+        co_await Fade("in", 2);
+        g_steps.push_back("popup " + std::to_string(Time::frameCount()));
+        co_await Fade("now", 0);
+        co_await Routine{};
+        co_await WaitForSeconds{0.25f};
+        co_await Fade("out", 1);
+        g_steps.push_back("closed " + std::to_string(Time::frameCount()));
+    }
+    Routine Outer() {
+        co_await Popup();
+        g_steps.push_back("outer " + std::to_string(Time::frameCount()));
+    }
+};
+
+TEST_F(RoutineTest, ARoutineAwaitsAnotherToItsEndInTheSameStep) {
+    g_steps.clear();
+    auto* c = GameObject::Create("C")->AddComponent<Chain>();
+    const RoutineId id = c->StartCoroutine(c->Outer());
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"in begins 0"}));
+    for (int i = 0; i < 5; ++i) {
+        Engine::Step(kStep);
+    }
+    EXPECT_EQ(g_steps,
+              (std::vector<std::string>{"in begins 0", "in ends 2", "in freed", "popup 2",
+                                        "now begins 2", "now ends 2", "now freed", "out begins 3",
+                                        "out ends 4", "out freed", "closed 4", "outer 4"}));
+    EXPECT_EQ(c->runningRoutineCount(), 0);
+    c->StopCoroutine(id);
+}
+
+// Runs an action from its first Update.
+struct Act : Component {
+    std::function<void()> fn;
+    void Update() override {
+        if (fn) {
+            std::exchange(fn, nullptr)();
+        }
+    }
+};
+
+// An awaited routine stops with its owner: after deactivation, StopCoroutine or destruction in
+// a frame, neither it nor the routine awaiting it runs again, and both are freed.
+TEST_F(RoutineTest, AnAwaitedRoutineStopsWithItsOwner) {
+    enum class Stop { Deactivate, StopCoroutine, StopAll, Destroy };
+    for (Stop how : {Stop::Deactivate, Stop::StopCoroutine, Stop::StopAll, Stop::Destroy}) {
+        Engine::Reset();
+        g_steps.clear();
+        GameObject* go = GameObject::Create("C");
+        auto* c = go->AddComponent<Chain>();
+        const RoutineId id = c->StartCoroutine(c->Outer());
+        GameObject::Create("Act")->AddComponent<Act>()->fn = [how, go, c, id] {
+            switch (how) {
+                case Stop::Deactivate:
+                    go->SetActive(false);
+                    break;
+                case Stop::StopCoroutine:
+                    c->StopCoroutine(id);
+                    break;
+                case Stop::StopAll:
+                    c->StopAllCoroutines();
+                    break;
+                case Stop::Destroy:
+                    Object::Destroy(go);
+                    break;
+            }
+        };
+        Handle<GameObject> h(go);
+        Engine::Step(kStep);
+        if (h.exists()) {
+            go->SetActive(true);
+        }
+        for (int i = 0; i < 4; ++i) {
+            Engine::Step(kStep);
+        }
+        EXPECT_EQ(g_steps, (std::vector<std::string>{"in begins 0", "in freed"}))
+            << static_cast<int>(how);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+
+namespace {
+// Calls one hook of every system, in registration order; a copy, since a hook may register
+// or remove systems.
+void EachSystem(const World& w, void (EngineSystem::*hook)()) {
+    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
+        (s->*hook)();
+    }
+}
+}  // namespace
+
+void Engine::Step(float realDeltaSeconds) {
+    World& w = World::get();
+    w.inFrame = true;
+    Input::BeginFrame();
+
+    const float real = realDeltaSeconds > 0.0f ? realDeltaSeconds : 0.0f;
+    w.unscaledDeltaTime = real;
+    w.deltaTime = std::min(real * w.timeScale, Time::maximumDeltaTime);
+    w.time += w.deltaTime;
+    w.unscaledTime += real;
+    w.realtime += real;
+    ++w.frameCount;
+
+    EachSystem(w, &EngineSystem::BeginFrame);
+    w.runStarts();
+    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
+        s->Simulate(w.deltaTime);
+    }
+    EachSystem(w, &EngineSystem::PointerEvents);
+    w.runCallbacks(World::Callback::Update);
+    w.runRoutines();
+    w.runCallbacks(World::Callback::LateUpdate);
+    {
+        auto ops = std::move(w.pendingSceneOps);
+        w.pendingSceneOps.clear();
+        for (const auto& op : ops) {
+            w.applySceneOp(op);
+        }
+    }
+    w.processDestroys();
+    w.compact();
+
+    EachSystem(w, &EngineSystem::BeginDraw);
+    w.runCallbacks(World::Callback::OnGUI);
+    EachSystem(w, &EngineSystem::EndDraw);
+    w.inFrame = false;
+}
+
+void Engine::Reset() {
+    World::get().resetAll();
+}
+
+void Engine::AddSystem(EngineSystem* system) {
+    auto& v = World::get().systems;
+    if (system != nullptr && std::find(v.begin(), v.end(), system) == v.end()) {
+        v.push_back(system);
+    }
+}
+
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(World::get().systems, system);
+}
+
+int Engine::objectCount() {
+    return static_cast<int>(World::get().objects.size());
+}
+
+int Engine::componentCount() {
+    const auto& v = World::get().updateList;
+    return static_cast<int>(std::count_if(v.begin(), v.end(), [](Component* c) { return c; }));
+}
+
+bool Engine::inFrame() {
+    return World::get().inFrame;
+}
