@@ -116,6 +116,25 @@ TEST_F(GolfCourseFileDataTest, UnpackingWritesTheFirstFileSizeBytesOfTheData) {
     }
 }
 
+TEST_F(GolfCourseFileDataTest, UnpackingWritesOnlyIntoTheFolderOfTheDirectoryText) {
+    GolfCourseFileData pack;
+    for (const char* name : {"../x", "/etc/abs", "a\\..\\..\\w", "..", "", "dir/y", ".", "cr\r"}) {
+        pack.m_FileList.push_back(Entry(name, name));
+    }
+    std::filesystem::create_directories(Path("root/out"));
+    EXPECT_FALSE(pack.PackageFileCreate(Path("root/out/")));
+    EXPECT_FALSE(pack.PackageFileCreate(Path("root/out/pre_")));
+    EXPECT_EQ(Tree(),
+              (std::set<std::string>{"in/", "in/a.txt", "in/sub/", "in/sub/b.bin", "root/",
+                                     "root/out/", "root/out/x", "root/out/abs", "root/out/w",
+                                     "root/out/y", "root/out/pre_x", "root/out/pre_abs",
+                                     "root/out/pre_w", "root/out/pre_y"}));
+    EXPECT_EQ(ReadFile(Path("root/out/pre_y")), "dir/y");
+    // A directory text that names a folder without its separator joins the names to it.
+    EXPECT_FALSE(pack.PackageFileCreate(Path("root/out")));
+    EXPECT_EQ(ReadFile(Path("root/outx")), "../x");
+}
+
 TEST_F(GolfCourseFileDataTest, AFailedLoadChangesOnlyTheOpenFlag) {
     ASSERT_TRUE(TwoFilePack().PackageFileSave(Path("hole.gcd")));
     std::string bytes = ReadFile(Path("hole.gcd"));
