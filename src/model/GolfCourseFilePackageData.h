@@ -61,8 +61,8 @@ struct GolfCourseFilePackageData {
     std::vector<GolfCourseFileBuffer> m_ImageList;
     std::vector<GolfCourseFileBuffer> m_DataList;
 
-    // Writes the package, creating or replacing it; false, and the old file left, when the
-    // write fails.
+    // Writes the package, creating or replacing it, each embedded file with the whole of its
+    // m_FileData; false, and the old file left, when the write fails.
     bool FileSave(const std::string& path) const;
     std::optional<std::string> FileSaveBytes() const;
     // Reads a package, appending its images and data files to the lists. Rejected (false) when

@@ -18,8 +18,9 @@ class GolfTableMgr {
     static constexpr int kLengthIndexMax = 30;
 
     // Expected roll distance in metres for a launch speed (scene units per second) on a slope:
-    // the code's row at the whole speeds below and above, interpolated; from speed 20 on the
-    // row's last value. A non-finite speed gives 0.
+    // the code's row at the whole speeds either side (truncated toward zero, limited to 0 to 20),
+    // interpolated; from speed 20 on the row's last value, at -1 and below 0. A non-finite speed
+    // gives 0.
     static float Putter_SpeedToDist(float speed, float slopeAngle);
     // Expected break in metres of a putt of `length` metres across a side slope (either sign):
     // interpolated linearly between whole degrees of slope (at most 5), the two whole lengths

@@ -154,8 +154,8 @@ class GolfUtil {
     // The second putter roll table: expected roll distance in metres for a launch speed (scene
     // units per second) on a slope, with the slope codes of GolfTableMgr. Unlike its roll table
     // every row starts above 0, and a whole speed outside 0 to 20 gives the row's cap, which is
-    // above its last value: between speeds 20 and 21 the distance rises toward the cap, below 0
-    // and from 21 on it is the cap. A non-finite speed gives 0.
+    // above its last value: between speeds 20 and 21 the distance rises toward the cap, from 21
+    // on and at -1 and below it is the cap. A non-finite speed gives 0.
     static float Predicted_PutterDistance(float speed, float slopeAngle);
     static int Predicted_PutterDistance_SpeedToDist_AngleType(float angle);
     // The table at a whole speed for a code; a code that is none of the 21 gives the level row.
