@@ -65,6 +65,15 @@ TEST_F(GolfCourseFilePackageListTest, NewAndFilledRecordsWriteTheLayoutAndRoundT
     EXPECT_EQ(read->m_NameList.size(), 8u);
 }
 
+TEST_F(GolfCourseFilePackageListTest, FillersAreDrawnOncePerRecord) {
+    const auto a = Filled("list.gpl");
+    const auto b = Filled("list.gpl");
+    EXPECT_EQ(a->FileSaveBytes(), a->FileSaveBytes());
+    EXPECT_NE(a->FileSaveBytes(), b->FileSaveBytes());
+    EXPECT_NE(a->m_Code_Data1, a->m_Code_Data2);
+    EXPECT_NE(a->m_Code_Data9, b->m_Code_Data9);
+}
+
 TEST_F(GolfCourseFilePackageListTest, TheNameInsideMustBeTheFileName) {
     const auto l = Filled("list.gpl");
     std::filesystem::create_directories(Path("d"));
