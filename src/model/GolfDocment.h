@@ -74,7 +74,7 @@ struct GolfDocmentRecords {
     GolfTempMgr gTempMgr;
     GolfObjectMgr gObjectMgr;
     GolfLocusMgr gLocusMgr;
-    GolfTableMgr gTableMgr;
+    _GolfTemp::GolfTableMgr gTableMgr;
     GolfClubAnalysis gClubAnalysis;
     GolfVideoMgr gWebVideo;
 };
@@ -132,7 +132,7 @@ class GolfDocment {
     static inline GolfTempMgr& gTempMgr = s_Records.gTempMgr;
     static inline GolfObjectMgr& gObjectMgr = s_Records.gObjectMgr;
     static inline GolfLocusMgr& gLocusMgr = s_Records.gLocusMgr;
-    static inline GolfTableMgr& gTableMgr = s_Records.gTableMgr;
+    static inline _GolfTemp::GolfTableMgr& gTableMgr = s_Records.gTableMgr;
     static inline GolfClubAnalysis& gClubAnalysis = s_Records.gClubAnalysis;
     static inline GolfVideoMgr& gWebVideo = s_Records.gWebVideo;
 

@@ -150,6 +150,37 @@ class GolfUtil {
     }
     static float Club_GetDistance_Man(int club);
     static float Club_GetDistance_Lady(int club);
+
+    // The second putter roll table: expected roll distance in metres for a launch speed (scene
+    // units per second) on a slope, with the slope codes of GolfTableMgr. Unlike its roll table
+    // every row starts above 0, and a whole speed outside 0 to 20 gives the row's cap, which is
+    // above its last value: between speeds 20 and 21 the distance rises toward the cap, from 21
+    // on and at -1 and below it is the cap. A non-finite speed gives 0.
+    static float Predicted_PutterDistance(float speed, float slopeAngle);
+    static int Predicted_PutterDistance_SpeedToDist_AngleType(float angle);
+    // The table at a whole speed for a code; a code that is none of the 21 gives the level row.
+    static float Predicted_PutterDistance_SpeedToDist(int speedIndex, int code);
+    static float Predicted_PutterDistance_SpeedToDist_U050(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_U045(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_U040(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_U035(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_U030(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_U025(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_U020(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_U015(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_U010(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_U005(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_000(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_D005(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_D010(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_D015(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_D020(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_D025(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_D030(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_D035(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_D040(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_D045(int speedIndex);
+    static float Predicted_PutterDistance_SpeedToDist_D050(int speedIndex);
 };
 
 }  // namespace _GolfLib

@@ -109,9 +109,9 @@ TEST(ActivityBridgeHostUpdate, ReadsPackagesAndSignatures) {
     }
     EXPECT_TRUE(UpdatePackage::Parse("TOVARIX-UPDATE 1\nBuild=7\nVersion=2\n\n"));
 
-    EXPECT_EQ(UpdatePackage::DecodeBase64(" aGVsbG8=\n"), "hello");
+    EXPECT_EQ(UpdatePackage::DecodeKeyText(" aGVsbG8=\n"), "hello");
     for (const char* text : {"", "aGVsbG8", "aGV$bG8=", "aGVsbG8= x"}) {
-        EXPECT_FALSE(UpdatePackage::DecodeBase64(text)) << text;
+        EXPECT_FALSE(UpdatePackage::DecodeKeyText(text)) << text;
     }
 
     const TestSigningKey key = TestSigningKey::Make();
@@ -159,7 +159,7 @@ TEST_F(ActivityBridgeHostTest, InstallsOnlyWithAKeyThatVerifies) {
     const std::string package = Data("Tovarix.apk");
     const std::string bytes = PackageBytes("2.0", "new program");
     Write(package, bytes);
-    Write(package + ".sig", Base64(key.Sign(bytes)) + "\n");
+    Write(package + ".sig", Base64::Encode(key.Sign(bytes)) + "\n");
     ActivityBridgeHost host(Quiet());
 
     Write(Data("UpdateSettings.txt"), "PublicKey=AAAA\nInstallPath=" + target + "\n");

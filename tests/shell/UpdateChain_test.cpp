@@ -293,7 +293,7 @@ TEST_F(UpdateChainTest, InstallsANewerSignedPackage) {
     const std::string package = Device("/storage/sdcard1/Tovarix.apk");
     const std::string bytes = PackageBytes("1.0.10", "new program");
     Write(package, bytes);
-    Write(package + ".sig", Base64(key.Sign(bytes)));
+    Write(package + ".sig", Base64::Encode(key.Sign(bytes)));
     auto bridge = InstallActivity("1.0.9");
 
     ASSERT_TRUE(h_.LoadScene("Game_Update"));
@@ -338,7 +338,8 @@ TEST_F(UpdateChainTest, NeverInstallsAnUnverifiedPackage) {
                 : PackageBytes(c.fault == Fault::Older ? "1.0.8" : "1.0.10", "new program");
         Write(package, c.fault == Fault::Tampered ? bytes + "!" : bytes);
         if (c.fault != Fault::NoSignature) {
-            Write(package + ".sig", Base64((c.fault == Fault::OtherKey ? other : key).Sign(bytes)));
+            Write(package + ".sig",
+                  Base64::Encode((c.fault == Fault::OtherKey ? other : key).Sign(bytes)));
         }
         auto bridge = InstallActivity("1.0.9");
         ASSERT_TRUE(h_.LoadScene("Game_Update"));

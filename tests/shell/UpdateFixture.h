@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/Base64.h"
 #include "platform/os/UpdatePackage.h"
 
 // An Ed25519 key pair made for a test, and the files an update publisher would write.
@@ -33,14 +34,6 @@ struct TestSigningKey {
     }
 };
 
-inline std::string Base64(std::string_view raw) {
-    std::string out(sodium_base64_ENCODED_LEN(raw.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(raw.data()),
-                      raw.size(), sodium_base64_VARIANT_ORIGINAL);
-    out.resize(out.size() - 1);  // the terminating zero
-    return out;
-}
-
 // The package file's bytes for a version and payload.
 inline std::string PackageBytes(std::string_view version, std::string_view payload) {
     return UpdatePackage::Header(version) + std::string(payload);
@@ -48,5 +41,5 @@ inline std::string PackageBytes(std::string_view version, std::string_view paylo
 
 // The settings text with a public key and an install path.
 inline std::string UpdateSettingsText(const TestSigningKey& key, const std::string& installPath) {
-    return "PublicKey=" + Base64(key.m_Public) + "\nInstallPath=" + installPath + "\n";
+    return "PublicKey=" + Base64::Encode(key.m_Public) + "\nInstallPath=" + installPath + "\n";
 }

@@ -222,7 +222,7 @@ void ActivityBridgeHost::Install(const std::string& path) {
     const auto signatureText =
         FileSystem::ReadAllText(path + std::string(UpdatePackage::kSignatureSuffix));
     const auto signature =
-        signatureText ? UpdatePackage::DecodeBase64(*signatureText) : std::nullopt;
+        signatureText ? UpdatePackage::DecodeKeyText(*signatureText) : std::nullopt;
     if (!bytes || !signature || !UpdatePackage::Verify(*bytes, *signature, settings.m_PublicKey)) {
         Refuse("the signature of '" + path + "' does not verify");
         return;

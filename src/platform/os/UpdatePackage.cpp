@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/os/Base64.h"
+
 namespace {
 
 constexpr std::string_view kVersionKey = "Version=";
@@ -119,20 +121,10 @@ bool UpdatePackage::Verify(std::string_view message, std::string_view signature,
                reinterpret_cast<const unsigned char*>(publicKey.data())) == 0;
 }
 
-std::optional<std::string> UpdatePackage::DecodeBase64(std::string_view text) {
+std::optional<std::string> UpdatePackage::DecodeKeyText(std::string_view text) {
     const std::string_view trimmed = Trim(text);
-    if (trimmed.empty() || !LibraryReady()) {
+    if (trimmed.empty()) {
         return std::nullopt;
     }
-    std::string out(trimmed.size() / 4 * 3 + 3, '\0');
-    std::size_t length = 0;
-    const char* end = nullptr;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), trimmed.data(),
-                          trimmed.size(), nullptr, &length, &end,
-                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
-        end != trimmed.data() + trimmed.size()) {
-        return std::nullopt;
-    }
-    out.resize(length);
-    return out;
+    return Base64::Decode(trimmed);
 }

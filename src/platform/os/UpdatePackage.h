@@ -39,6 +39,7 @@ struct UpdatePackage {
     // `message` under `publicKey` (kPublicKeyBytes raw bytes). Wrong sizes answer false.
     static bool Verify(std::string_view message, std::string_view signature,
                        std::string_view publicKey);
-    // Standard padded Base64, surrounding whitespace ignored; none for anything else.
-    static std::optional<std::string> DecodeBase64(std::string_view text);
+    // The bytes of a key or signature text as the update files hold them: Base64 (see Base64)
+    // with surrounding whitespace ignored; none when empty or malformed.
+    static std::optional<std::string> DecodeKeyText(std::string_view text);
 };

@@ -9,7 +9,7 @@ UpdateSettings UpdateSettings::Parse(std::string_view text) {
     UpdateSettings out;
     SettingsText::ForEach(text, [&out](std::string_view key, std::string_view value) {
         if (key == "PublicKey") {
-            const auto raw = UpdatePackage::DecodeBase64(value);
+            const auto raw = UpdatePackage::DecodeKeyText(value);
             out.m_PublicKey =
                 raw && raw->size() == UpdatePackage::kPublicKeyBytes ? *raw : std::string();
         } else if (key == "InstallPath") {
