@@ -85,6 +85,7 @@ void PhysicsWorld::OnEngineReset() {
     }
     w.rigidBodies.clear();
     w.ownBodies.clear();
+    w.bodyListDirty = true;
     w.rigidbodyObjects.clear();
     w.constantForces.clear();
     w.touching.clear();
@@ -129,6 +130,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody* body) {
     auto rec = std::make_unique<Impl::BodyRec>();
     rec->rigidbody = body;
     w.rigidBodies[id] = std::move(rec);
+    w.bodyListDirty = true;
     w.topologyDirty = true;
 }
 
@@ -152,6 +154,7 @@ void PhysicsWorld::RemoveRigidbody(const Rigidbody* body) {
         }
     }
     w.rigidBodies.erase(it);
+    w.bodyListDirty = true;
     w.topologyDirty = true;
 }
 
@@ -184,26 +187,26 @@ void PhysicsWorld::RigidbodyRebuild(const Rigidbody* body) {
 }
 
 bool PhysicsWorld::GetVelocities(const Rigidbody* body, Vector3& linear, Vector3& angular) const {
-    btRigidBody* b = impl_->LiveBody(body);
+    const Impl::BodyRec* b = impl_->LiveBody(body);
     if (b == nullptr) {
         return false;
     }
-    linear = FromBt(b->getLinearVelocity());
-    angular = FromBt(b->getAngularVelocity());
+    linear = FromBt(b->body->getLinearVelocity());
+    angular = FromBt(b->body->getAngularVelocity());
     return true;
 }
 
 bool PhysicsWorld::SetVelocities(const Rigidbody* body, const Vector3& linear,
                                  const Vector3& angular) {
-    btRigidBody* b = impl_->LiveBody(body);
+    Impl::BodyRec* b = impl_->LiveBody(body);
     if (b == nullptr) {
         return false;
     }
     if (!body->isKinematic()) {
-        b->setLinearVelocity(ToBt(linear));
-        b->setAngularVelocity(ToBt(angular));
+        b->body->setLinearVelocity(ToBt(linear));
+        b->body->setAngularVelocity(ToBt(angular));
         if (linear != Vector3::zero() || angular != Vector3::zero()) {
-            Impl::Wake(*impl_->BodyOf(body));
+            Impl::Wake(*b);
         }
     }
     return true;
@@ -214,55 +217,55 @@ bool PhysicsWorld::AddAngularImpulse(const Rigidbody* body, const Vector3& impul
     if (w.LiveBody(body) == nullptr && !w.stepping) {
         w.SyncAll();
     }
-    if (w.LiveBody(body) == nullptr) {
+    Impl::BodyRec* b = w.LiveBody(body);
+    if (b == nullptr) {
         return false;
     }
     if (!body->isKinematic()) {
-        Impl::AddAngularImpulse(*w.BodyOf(body), ToBt(impulse));
+        Impl::AddAngularImpulse(*b, ToBt(impulse));
     }
     return true;
 }
 
 bool PhysicsWorld::Wake(const Rigidbody* body) {
-    btRigidBody* b = impl_->LiveBody(body);
+    Impl::BodyRec* b = impl_->LiveBody(body);
     if (b == nullptr) {
         return false;
     }
-    Impl::BodyRec& rec = *impl_->BodyOf(body);
     if (body->isKinematic()) {
         return true;
     }
-    if (rec.resting) {
+    if (b->resting) {
         // Still where it stood, it needs no step to stay there: only its sleep time starts
         // again.
-        b->setDeactivationTime(0.0f);
+        b->body->setDeactivationTime(0.0f);
     } else {
-        b->activate(true);
+        b->body->activate(true);
     }
     return true;
 }
 
 bool PhysicsWorld::PutToSleep(const Rigidbody* body) {
-    btRigidBody* b = impl_->LiveBody(body);
+    Impl::BodyRec* b = impl_->LiveBody(body);
     if (b == nullptr) {
         return false;
     }
     if (!body->isKinematic()) {
-        impl_->BodyOf(body)->resting = false;
-        b->setLinearVelocity(btVector3(0, 0, 0));
-        b->setAngularVelocity(btVector3(0, 0, 0));
-        b->setActivationState(ISLAND_SLEEPING);
-        impl_->world.updateSingleAabb(b);
+        b->resting = false;
+        b->body->setLinearVelocity(btVector3(0, 0, 0));
+        b->body->setAngularVelocity(btVector3(0, 0, 0));
+        b->body->setActivationState(ISLAND_SLEEPING);
+        impl_->world.updateSingleAabb(b->body.get());
     }
     return true;
 }
 
 bool PhysicsWorld::Sleeping(const Rigidbody* body, bool& sleeping) const {
-    btRigidBody* b = impl_->LiveBody(body);
+    const Impl::BodyRec* b = impl_->LiveBody(body);
     if (b == nullptr) {
         return false;
     }
-    sleeping = !body->isKinematic() && Impl::Sleeping(*impl_->BodyOf(body));
+    sleeping = !body->isKinematic() && Impl::Sleeping(*b);
     return true;
 }
 

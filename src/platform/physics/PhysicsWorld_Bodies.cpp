@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -57,6 +58,37 @@ btScalar Turn(const btQuaternion& a, const btQuaternion& b) {
 
 }  // namespace
 
+// ---- poses ----
+
+physics_world::PoseStamp::Link physics_world::PoseStamp::Read(const Transform* t) {
+    const Vector3 p = t->localPosition();
+    const Quaternion q = t->localRotation();
+    const Vector3 s = t->localScale();
+    return {t, {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}};
+}
+
+bool physics_world::PoseStamp::Matches(const Transform* t) const {
+    std::size_t i = 0;
+    for (; t != nullptr; t = t->parent(), ++i) {
+        if (i == links_.size()) {
+            return false;
+        }
+        const Link now = Read(t);
+        const Link& then = links_[i];
+        if (then.transform != t || std::memcmp(then.local, now.local, sizeof(now.local)) != 0) {
+            return false;
+        }
+    }
+    return i == links_.size();
+}
+
+void physics_world::PoseStamp::Take(const Transform* t) {
+    links_.clear();
+    for (; t != nullptr; t = t->parent()) {
+        links_.push_back(Read(t));
+    }
+}
+
 // ---- registration ----
 
 void PhysicsWorld::Impl::RemoveFromWorld(BodyRec& b) {
@@ -98,8 +130,17 @@ void PhysicsWorld::Impl::DropCollider(std::int64_t id) {
         RemoveFromWorld(*own->second);
         ownBodies.erase(own);
     }
+    for (auto& [key, pair] : touching) {
+        if (pair.recA == rec) {
+            pair.recA = nullptr;
+        }
+        if (pair.recB == rec) {
+            pair.recB = nullptr;
+        }
+    }
     colliders.erase(it);
     topologyDirty = true;
+    bodyListDirty = true;
 }
 
 // ---- bodies ----
@@ -119,6 +160,7 @@ Rigidbody* PhysicsWorld::Impl::FindBody(const Collider* c) const {
 // rebuilt.
 void PhysicsWorld::Impl::AssignOwners() {
     topologyDirty = false;
+    bodyListDirty = true;
     std::map<BodyRec*, std::vector<ColliderRec*>> wanted;
     for (auto& [id, b] : rigidBodies) {
         wanted[b.get()];
@@ -336,6 +378,10 @@ bool PhysicsWorld::Impl::SyncPose(BodyRec& b) {
         return false;
     }
     const Transform* t = b.object()->transform();
+    if (b.synced && b.syncedStamp.Matches(t)) {
+        return false;
+    }
+    b.syncedStamp.Take(t);
     const Vector3 p = t->position();
     const Quaternion q = t->rotation();
     if (b.synced && p == b.syncedPos && q == b.syncedRot) {
@@ -382,6 +428,7 @@ void PhysicsWorld::Impl::WriteBack(BodyRec& b) {
     t->setRotation(q);
     b.syncedPos = t->position();
     b.syncedRot = t->rotation();
+    b.syncedStamp.Take(t);
 }
 
 void PhysicsWorld::Impl::SyncAll() {
@@ -406,14 +453,37 @@ void PhysicsWorld::Impl::SyncAll() {
     }
 }
 
+void PhysicsWorld::Impl::SyncFollowers() {
+    for (std::size_t i = rigidCount; i < bodyList.size(); ++i) {
+        if (bodyList[i]->followsBody() && bodyList[i]->inWorld) {
+            SyncPose(*bodyList[i]);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::ListBodies() {
+    if (!bodyListDirty) {
+        return;
+    }
+    bodyListDirty = false;
+    bodyList.clear();
+    for (auto& [id, b] : rigidBodies) {
+        bodyList.push_back(b.get());
+    }
+    rigidCount = bodyList.size();
+    for (auto& [id, b] : ownBodies) {
+        bodyList.push_back(b.get());
+    }
+}
+
 PhysicsWorld::Impl::BodyRec* PhysicsWorld::Impl::BodyOf(const Rigidbody* rb) const {
     auto it = rigidBodies.find(rb->instanceId());
     return it != rigidBodies.end() ? it->second.get() : nullptr;
 }
 
-btRigidBody* PhysicsWorld::Impl::LiveBody(const Rigidbody* rb) const {
+PhysicsWorld::Impl::BodyRec* PhysicsWorld::Impl::LiveBody(const Rigidbody* rb) const {
     BodyRec* b = BodyOf(rb);
-    return b != nullptr && b->inWorld && b->own == nullptr ? b->body.get() : nullptr;
+    return b != nullptr && b->inWorld && b->own == nullptr ? b : nullptr;
 }
 
 // ---- rest and sleep ----
@@ -445,50 +515,47 @@ void PhysicsWorld::Impl::WakeRestingNeighbours(const btCollisionObject* object) 
 // step; its sleep time runs on while it rests, so it sleeps when it would have if simulated.
 // A body moved by code rests once a step has passed without a move.
 void PhysicsWorld::Impl::Settle() {
-    for (auto* map : {&rigidBodies, &ownBodies}) {
-        for (auto& [id, rec] : *map) {
-            BodyRec& b = *rec;
-            if (!b.inWorld) {
-                continue;
-            }
-            btRigidBody& body = *b.body;
-            if (body.isKinematicObject()) {
-                if (b.movedThisStep) {
-                    b.movedThisStep = false;
-                } else if (body.getActivationState() != ISLAND_SLEEPING) {
-                    body.forceActivationState(ISLAND_SLEEPING);
-                    body.setLinearVelocity(btVector3(0, 0, 0));
-                    body.setAngularVelocity(btVector3(0, 0, 0));
-                }
-                continue;
-            }
-            if (!b.isDynamic()) {
-                continue;
-            }
-            if (b.resting) {
-                if (body.getActivationState() == ISLAND_SLEEPING) {
-                    body.setDeactivationTime(body.getDeactivationTime() + Time::fixedDeltaTime);
-                    continue;
-                }
-                b.resting = false;  // touched by a body that moves
-            }
-            if (!body.isActive()) {
-                continue;
-            }
-            const btTransform& now = body.getWorldTransform();
-            const bool still =
-                b.stepForce == Vector3::zero() && b.stepTorque == Vector3::zero() &&
-                (now.getOrigin() - b.stepStart.getOrigin()).length() <= kRestMotion &&
-                Turn(now.getRotation(), b.stepStart.getRotation()) <= kRestMotion &&
-                body.getLinearVelocity().length() <= kRestSpeed &&
-                body.getAngularVelocity().length() <= kRestAngularSpeed;
-            if (still) {
-                body.setActivationState(ISLAND_SLEEPING);
+    for (BodyRec* rec : bodyList) {
+        BodyRec& b = *rec;
+        if (!b.inWorld) {
+            continue;
+        }
+        btRigidBody& body = *b.body;
+        if (body.isKinematicObject()) {
+            if (b.movedThisStep) {
+                b.movedThisStep = false;
+            } else if (body.getActivationState() != ISLAND_SLEEPING) {
+                body.forceActivationState(ISLAND_SLEEPING);
                 body.setLinearVelocity(btVector3(0, 0, 0));
                 body.setAngularVelocity(btVector3(0, 0, 0));
-                world.updateSingleAabb(&body);
-                b.resting = true;
             }
+            continue;
+        }
+        if (!b.isDynamic()) {
+            continue;
+        }
+        if (b.resting) {
+            if (body.getActivationState() == ISLAND_SLEEPING) {
+                body.setDeactivationTime(body.getDeactivationTime() + Time::fixedDeltaTime);
+                continue;
+            }
+            b.resting = false;  // touched by a body that moves
+        }
+        if (!body.isActive()) {
+            continue;
+        }
+        const btTransform& now = body.getWorldTransform();
+        const bool still = b.stepForce == Vector3::zero() && b.stepTorque == Vector3::zero() &&
+                           (now.getOrigin() - b.stepStart.getOrigin()).length() <= kRestMotion &&
+                           Turn(now.getRotation(), b.stepStart.getRotation()) <= kRestMotion &&
+                           body.getLinearVelocity().length() <= kRestSpeed &&
+                           body.getAngularVelocity().length() <= kRestAngularSpeed;
+        if (still) {
+            body.setActivationState(ISLAND_SLEEPING);
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            world.updateSingleAabb(&body);
+            b.resting = true;
         }
     }
 }

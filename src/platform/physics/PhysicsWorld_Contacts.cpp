@@ -246,11 +246,9 @@ void PhysicsWorld::Impl::SendContacts(std::map<PairKey, Touch> now) {
         }
         Collider* a = state.a.get();
         Collider* b = state.b.get();
-        auto recA = colliders.find(key.a);
-        auto recB = colliders.find(key.b);
-        if (a != nullptr && b != nullptr && recA != colliders.end() && recB != colliders.end()) {
-            ColliderRec* ra = recA->second.get();
-            ColliderRec* rb = recB->second.get();
+        ColliderRec* ra = state.recA;
+        ColliderRec* rb = state.recB;
+        if (a != nullptr && b != nullptr && ra != nullptr && rb != nullptr) {
             const BodyRec* ba = ra->body;
             const BodyRec* bb = rb->body;
             if (ba != nullptr && bb != nullptr && ba->inWorld && bb->inWorld) {
@@ -284,10 +282,14 @@ void PhysicsWorld::Impl::SendContacts(std::map<PairKey, Touch> now) {
         it = touching.erase(it);
     }
     for (auto& [key, t] : now) {
-        const bool known = touching.contains(key);
-        if (!known) {
+        auto found = touching.find(key);
+        const bool known = found != touching.end();
+        if (known) {
+            found->second.recA = t.a;
+            found->second.recB = t.b;
+        } else {
             touching.emplace(key, PairState{Handle<Collider>(t.a->collider),
-                                            Handle<Collider>(t.b->collider), t.trigger});
+                                            Handle<Collider>(t.b->collider), t.a, t.b, t.trigger});
         }
         if (t.trigger && known) {
             continue;  // triggers report entering and leaving only
@@ -315,7 +317,10 @@ void PhysicsWorld::Impl::SendContacts(std::map<PairKey, Touch> now) {
             events.push_back(std::move(e));
         }
     }
-    Dispatch(events);
+    if (!events.empty()) {
+        syncDue = true;
+        Dispatch(events);
+    }
 }
 
 void PhysicsWorld::Impl::Dispatch(std::vector<Event>& events) {

@@ -28,6 +28,8 @@
 
 class Mesh;
 
+class Transform;
+
 namespace physics_world {
 
 inline btVector3 ToBt(const Vector3& v) {
@@ -49,6 +51,24 @@ inline Quaternion FromBt(const btQuaternion& q) {
 // 2 cm pole. (Bullet's own swept contacts lose or add bounce; plain sub-steps keep it.)
 constexpr float kContinuousShare = 0.5f;
 constexpr int kMaxSubSteps = 64;
+
+// The local position, rotation and scale of a transform and of every parent above it, taken
+// when the physics last read its world values: while they match, its world pose and scale
+// are the same and need not be computed again.
+class PoseStamp {
+  public:
+    bool Matches(const Transform* t) const;
+    void Take(const Transform* t);
+
+  private:
+    // Compared bit for bit, so a value that only changed sign at zero also counts as moved.
+    struct Link {
+        const Transform* transform = nullptr;  // compared, never followed
+        float local[10] = {};                  // position, rotation (x, y, z, w), scale
+    };
+    static Link Read(const Transform* t);
+    std::vector<Link> links_;
+};
 
 }  // namespace physics_world
 
@@ -74,6 +94,7 @@ struct PhysicsWorld::Impl {
         bool builtTrigger = false;
         Vector3 offset = Vector3::zero();  // shape centre in its object's frame, scaled (m)
         BodyRec* body = nullptr;
+        physics_world::PoseStamp scaleStamp;  // when builtScale was read
     };
 
     // One Bullet body: a Rigidbody's, or a collider's own (static, trigger or mesh).
@@ -89,6 +110,7 @@ struct PhysicsWorld::Impl {
         Vector3 offset = Vector3::zero();  // body origin in the object's frame (m)
         Vector3 syncedPos = Vector3::zero();
         Quaternion syncedRot = Quaternion::identity();
+        physics_world::PoseStamp syncedStamp;  // when syncedPos and syncedRot were read
         bool synced = false;
         bool inWorld = false;
         bool rebuild = true;
@@ -141,6 +163,8 @@ struct PhysicsWorld::Impl {
     struct PairState {
         Handle<Collider> a;
         Handle<Collider> b;
+        ColliderRec* recA = nullptr;  // null once the collider has left the simulation
+        ColliderRec* recB = nullptr;
         bool trigger = false;
     };
     // A pair's contact over one fixed step.
@@ -182,8 +206,17 @@ struct PhysicsWorld::Impl {
     std::map<std::int64_t, ConstantForce*> constantForces;
     std::map<PairKey, PairState> touching;
     std::vector<BodyRec*> movers;  // bodies with a move to spread over the next step
+    // Every body, the Rigidbodies' first (rigidCount of them), in the maps' order, for the
+    // loops of each step; rebuilt when the maps change.
+    std::vector<BodyRec*> bodyList;
+    std::size_t rigidCount = 0;
+    bool bodyListDirty = true;
     bool topologyDirty = false;
     bool stepping = false;  // inside a fixed step, its contact callbacks included
+    // Game code may have changed transforms, colliders or bodies since the last full sync: a
+    // frame or a call has begun, or contact callbacks ran. Between the steps of one call
+    // nothing else changes them.
+    bool syncDue = true;
     double accumulator = 0.0;
     Vector3 gravity = Physics::kDefaultGravity;
     float bounceThreshold = Physics::kDefaultBounceThreshold;
@@ -212,8 +245,12 @@ struct PhysicsWorld::Impl {
     bool SyncPose(BodyRec& b);
     void WriteBack(BodyRec& b);
     void SyncAll();
+    // The bodies following a Rigidbody, which move with it every step.
+    void SyncFollowers();
+    void ListBodies();
     BodyRec* BodyOf(const Rigidbody* rb) const;
-    btRigidBody* LiveBody(const Rigidbody* rb) const;
+    // The body of a Rigidbody while it is in the simulation, else null.
+    BodyRec* LiveBody(const Rigidbody* rb) const;
     // Puts a dynamic body back into the simulation.
     static void Wake(BodyRec& b);
     // Wakes the resting bodies that touch `object`, which is moving or leaving.

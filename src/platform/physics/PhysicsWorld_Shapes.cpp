@@ -36,7 +36,12 @@ constexpr btScalar kMeshSearchMargin = 0.002f;
 // Builds the collider's shape when its values, scale or mesh changed; true when it did.
 bool PhysicsWorld::Impl::RefreshShape(ColliderRec& rec) {
     Collider* c = rec.collider;
-    const Vector3 scale = c->transform()->lossyScale();
+    const Transform* t = c->transform();
+    const bool moved = !rec.scaleStamp.Matches(t);
+    if (moved) {
+        rec.scaleStamp.Take(t);
+    }
+    const Vector3 scale = moved ? t->lossyScale() : rec.builtScale;
     std::shared_ptr<Mesh> mesh;
     if (c->isMeshCollider()) {
         mesh = static_cast<const MeshCollider*>(c)->effectiveMesh();

@@ -40,6 +40,7 @@ void PhysicsWorld::Simulate(float scaledDeltaTime) {
     if (w.Refuse("simulate")) {
         return;
     }
+    w.syncDue = true;
     w.accumulator += std::max(scaledDeltaTime, 0.0f);
     // A hair of slack so that two frames of 1/120 s summed in float still make two steps.
     constexpr double kStep = Time::fixedDeltaTime;
@@ -57,6 +58,7 @@ void PhysicsWorld::StepFixed(int steps) {
     if (impl_->Refuse("simulate")) {
         return;
     }
+    impl_->syncDue = true;
     for (int i = 0; i < steps; ++i) {
         impl_->Step();
     }
@@ -66,7 +68,8 @@ void PhysicsWorld::StepFixed(int steps) {
 // Torques asked as angular accelerations go through the inertia tensor, and angular impulses
 // held for a body that was not yet in the simulation are taken now.
 void PhysicsWorld::Impl::GatherForces() {
-    for (auto& [id, b] : rigidBodies) {
+    for (std::size_t i = 0; i < rigidCount; ++i) {
+        BodyRec* b = bodyList[i];
         Rigidbody* rb = b->rigidbody;
         b->stepForce = rb->pendingForce_;
         b->stepTorque = rb->pendingTorque_;
@@ -98,7 +101,8 @@ void PhysicsWorld::Impl::GatherForces() {
 
 // Bullet forgets forces after each of its steps, so every sub-step gets them again.
 void PhysicsWorld::Impl::PushForces() {
-    for (auto& [id, b] : rigidBodies) {
+    for (std::size_t i = 0; i < rigidCount; ++i) {
+        BodyRec* b = bodyList[i];
         if (!b->isDynamic() || !b->inWorld) {
             continue;
         }
@@ -112,7 +116,8 @@ void PhysicsWorld::Impl::PushForces() {
 
 int PhysicsWorld::Impl::SubSteps() const {
     float most = 0.0f;
-    for (auto& [id, b] : rigidBodies) {
+    for (std::size_t i = 0; i < rigidCount; ++i) {
+        BodyRec* b = bodyList[i];
         if (b->continuousStep > 0.0f && b->isDynamic() && b->active()) {
             const float motion = b->body->getLinearVelocity().length() * Time::fixedDeltaTime;
             most = std::max(most, motion / b->continuousStep);
@@ -134,7 +139,8 @@ void PhysicsWorld::Impl::MoveKinematic(int subStep, int subSteps) {
 }
 
 void PhysicsWorld::Impl::LimitSpin() {
-    for (auto& [id, b] : rigidBodies) {
+    for (std::size_t i = 0; i < rigidCount; ++i) {
+        BodyRec* b = bodyList[i];
         if (!b->isDynamic() || !b->active()) {
             continue;
         }
@@ -149,15 +155,31 @@ void PhysicsWorld::Impl::LimitSpin() {
 
 void PhysicsWorld::Impl::Step() {
     stepping = true;
-    SyncAll();
+    const bool full = syncDue;
+    if (full) {
+        SyncAll();
+        syncDue = false;
+    }
+    ListBodies();
+    if (!full) {
+        SyncFollowers();
+    }
     GatherForces();
-    for (auto& [id, b] : rigidBodies) {
+    for (std::size_t i = 0; i < rigidCount; ++i) {
+        BodyRec* b = bodyList[i];
         if (b->inWorld) {
             b->stepStart = b->body->getWorldTransform();
         }
     }
-    const int subSteps = SubSteps();
-    const btScalar h = Time::fixedDeltaTime / static_cast<btScalar>(subSteps);
+    // With every body out of the simulation (static, resting, asleep, or moved by code but
+    // not moved since) and no force to give, Bullet's step would change nothing.
+    const bool idle =
+        movers.empty() && std::none_of(bodyList.begin(), bodyList.end(), [](const BodyRec* b) {
+            return b->active() || b->stepForce != Vector3::zero() ||
+                   b->stepTorque != Vector3::zero();
+        });
+    const int subSteps = idle ? 0 : SubSteps();
+    const btScalar h = Time::fixedDeltaTime / static_cast<btScalar>(std::max(subSteps, 1));
     std::map<PairKey, Touch> touches;
     for (int i = 0; i < subSteps; ++i) {
         MoveKinematic(i, subSteps);
@@ -172,7 +194,8 @@ void PhysicsWorld::Impl::Step() {
         b->movedThisStep = true;
     }
     movers.clear();
-    for (auto& [id, b] : rigidBodies) {
+    for (std::size_t i = 0; i < rigidCount; ++i) {
+        BodyRec* b = bodyList[i];
         WriteBack(*b);
     }
     Settle();

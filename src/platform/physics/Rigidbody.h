@@ -16,7 +16,9 @@
 // Drag: each step the velocity is multiplied by max(0, 1 - drag * dt) (angular velocity by
 // the same with angularDrag), so drag is a rate per second. The angular speed never exceeds
 // maxAngularVelocity. A body whose motion stays below its sleep threshold for 2 s sleeps
-// until something touches it or code wakes it.
+// until something touches it or code wakes it. A body that stood still for a whole step
+// costs the steps nothing until something touches, pushes or moves it (or its ground moves
+// or goes), though it counts as awake until its 2 s have passed.
 //
 // While its object is inactive the body is out of the simulation; it comes back at rest.
 class Rigidbody : public Component {

@@ -339,6 +339,38 @@ TEST_F(BodiesTest, SleepingBodiesWaitUntilWokenAndRestingOnesFallAsleep) {
     EXPECT_FALSE(rb->IsSleeping());
 }
 
+TEST_F(BodiesTest, ABallLyingStillFollowsItsGroundAndStaysAwakeWhileWoken) {
+    // A ball lying still on a box, woken every frame as the turn engine wakes resting balls:
+    // it stays awake and in place, drops with the box when code lowers it, and falls when the
+    // box goes.
+    GameObject* floor = StaticBox("Floor", {0, -2.5f, 0}, {20, 1, 20});
+    GameObject* box = StaticBox("Box", {0, -0.5f, 0}, {2, 1, 2});
+    GameObject* ball = Ball("Ball", {0, 0.035f, 0});
+    auto* rb = ball->GetComponent<Rigidbody>();
+    for (int i = 0; i < 240; ++i) {
+        rb->setVelocity(Vector3::zero());
+        rb->WakeUp();
+        harness.Step(1);
+    }
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_NEAR(ball->transform()->position().y, 0.035f, 1e-4f);
+    EXPECT_EQ(rb->velocity(), Vector3::zero());
+
+    box->transform()->setPosition({0, -1.0f, 0});
+    harness.StepSeconds(1.0f);
+    EXPECT_NEAR(ball->transform()->position().y, -0.5f + 0.035f, 0.005f);
+
+    box->SetActive(false);
+    harness.StepSeconds(1.0f);
+    EXPECT_NEAR(ball->transform()->position().y, -2.0f + 0.035f, 0.005f);
+    // Left alone, it falls asleep 2 s after it came to rest.
+    harness.StepSeconds(1.5f);
+    EXPECT_FALSE(rb->IsSleeping());
+    harness.StepSeconds(1.0f);
+    EXPECT_TRUE(rb->IsSleeping());
+    (void)floor;
+}
+
 TEST_F(BodiesTest, AngularSpeedIsCappedAtMaxAngularVelocity) {
     GameObject* ball = Ball("Ball", {0, 10, 0});
     auto* rb = ball->GetComponent<Rigidbody>();
