@@ -89,7 +89,9 @@ void PhysicsWorld::OnEngineReset() {
     w.rigidbodyObjects.clear();
     w.constantForces.clear();
     w.touching.clear();
+    w.movers.clear();
     w.topologyDirty = false;
+    w.syncDue = true;
     w.accumulator = 0.0;
     setGravity(Physics::kDefaultGravity);
     setBounceThreshold(Physics::kDefaultBounceThreshold);
@@ -191,8 +193,10 @@ bool PhysicsWorld::GetVelocities(const Rigidbody* body, Vector3& linear, Vector3
     if (b == nullptr) {
         return false;
     }
-    linear = FromBt(b->body->getLinearVelocity());
-    angular = FromBt(b->body->getAngularVelocity());
+    // A kinematic body's velocity is Bullet's own, from its last move; it reads as still.
+    const bool moved = b->body->isKinematicObject();
+    linear = moved ? Vector3::zero() : FromBt(b->body->getLinearVelocity());
+    angular = moved ? Vector3::zero() : FromBt(b->body->getAngularVelocity());
     return true;
 }
 

@@ -58,8 +58,6 @@ btScalar Turn(const btQuaternion& a, const btQuaternion& b) {
 
 }  // namespace
 
-// ---- poses ----
-
 physics_world::PoseStamp::Link physics_world::PoseStamp::Read(const Transform* t) {
     const Vector3 p = t->localPosition();
     const Quaternion q = t->localRotation();
@@ -88,8 +86,6 @@ void physics_world::PoseStamp::Take(const Transform* t) {
         links_.push_back(Read(t));
     }
 }
-
-// ---- registration ----
 
 void PhysicsWorld::Impl::RemoveFromWorld(BodyRec& b) {
     if (b.inWorld && b.body != nullptr) {
@@ -142,8 +138,6 @@ void PhysicsWorld::Impl::DropCollider(std::int64_t id) {
     topologyDirty = true;
     bodyListDirty = true;
 }
-
-// ---- bodies ----
 
 Rigidbody* PhysicsWorld::Impl::FindBody(const Collider* c) const {
     for (Transform* t = c->transform(); t != nullptr; t = t->parent()) {
@@ -260,6 +254,8 @@ void PhysicsWorld::Impl::ApplyProps(BodyRec& b) {
     if (kinematic) {
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
+    } else if (body.getActivationState() == DISABLE_DEACTIVATION) {
+        body.forceActivationState(ACTIVE_TAG);  // kinematic until now
     } else if (b.resting) {
         // New values may move a body that stood still under the old ones.
         Wake(b);
@@ -322,8 +318,11 @@ void PhysicsWorld::Impl::Rebuild(BodyRec& b) {
             angular = b.rigidbody->angularVelocity_;
         }
     } else {
-        linear = FromBt(b.body->getLinearVelocity());
-        angular = FromBt(b.body->getAngularVelocity());
+        // A body that was kinematic comes back at rest, whatever its moves were.
+        if (!b.body->isStaticOrKinematicObject()) {
+            linear = FromBt(b.body->getLinearVelocity());
+            angular = FromBt(b.body->getAngularVelocity());
+        }
         b.body->setCollisionShape(shape);
     }
     b.resting = false;
@@ -485,8 +484,6 @@ PhysicsWorld::Impl::BodyRec* PhysicsWorld::Impl::LiveBody(const Rigidbody* rb) c
     BodyRec* b = BodyOf(rb);
     return b != nullptr && b->inWorld && b->own == nullptr ? b : nullptr;
 }
-
-// ---- rest and sleep ----
 
 void PhysicsWorld::Impl::Wake(BodyRec& b) {
     b.resting = false;

@@ -279,6 +279,22 @@ TEST_F(BodiesTest, KinematicBodiesHoldStillAndDropTheirVelocity) {
     Physics::Simulate(60);
     EXPECT_NEAR(ball->transform()->position().x, held.x, 1e-5f);
     EXPECT_NEAR(ball->transform()->position().y, FallenHeight(held.y, 9.81f, 60), 1e-3f);
+
+    // Made dynamic again just after a move by code, it lands and falls asleep like any other
+    // body.
+    StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    rb->setIsKinematic(true);
+    ball->transform()->setPosition({0, 1, 0});
+    Physics::Simulate(1);
+    ball->transform()->Translate({0.01f, 0, 0});
+    Physics::Simulate(1);
+    rb->setIsKinematic(false);
+    EXPECT_EQ(rb->velocity(), Vector3::zero());
+    Physics::Simulate(1);
+    EXPECT_EQ(rb->velocity().x, 0.0f);
+    Physics::Simulate(120 * 6);
+    EXPECT_NEAR(ball->transform()->position().y, 0.035f, 0.005f);
+    EXPECT_TRUE(rb->IsSleeping());
 }
 
 TEST_F(BodiesTest, MovingTheTransformMovesTheBodyAndKeepsItsVelocity) {
