@@ -56,7 +56,8 @@ void RedoSphereContact(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh
     cp.m_localPointB = b->getWorldTransform().invXform(onB);
 }
 
-// A point as the collider `side` sees it: its normal points from the other collider to it.
+// A manifold point as collider `self` sees it, its normal pointing from the other collider
+// to it: Bullet's normal points from body 1 to body 0, so `flip` when `self` is body 1.
 ContactPoint MakePoint(const btManifoldPoint& pt, bool flip, Collider* self, Collider* other) {
     ContactPoint cp;
     cp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
