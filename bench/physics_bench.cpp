@@ -3,9 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "ContentRegistry.h"
+#include "courts/CourtScenes.h"
 #include "courts/GateBallBall.h"
+#include "model/GolfDef.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Physics.h"
@@ -75,5 +80,72 @@ void BM_StepTenRollingBalls(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_StepTenRollingBalls);
+
+// How the balls lie on the court.
+enum class Rest { None, Sleeping, Woken, Held };
+
+// One 1/60 s frame of the 20 x 15 m court scene with its terrain, gates and pole, and ten
+// balls lying still on it, in contact with the ground: asleep after rolling out; awake, as
+// the turn engine's stop check leaves them (velocity zero, woken, every frame); or held as
+// the turn engine holds them between turns (gravity off, kinematic, velocity zero, woken,
+// every frame).
+void CourtFrame(benchmark::State& state, Rest rest) {
+    Engine::Reset();
+    RegisterAllContent();
+    SceneManager::LoadSceneNow(kGateBallCourtSmallScene);
+    std::vector<Rigidbody*> balls;
+    if (rest != Rest::None) {
+        for (int i = 0; i < GateBallBall::kCount; ++i) {
+            GameObject* go = Resources::Instantiate(GateBallBall::TemplatePath(i));
+            go->transform()->setPosition(
+                {-6.0f + 1.3f * static_cast<float>(i), _GolfLib::GolfDef::BALL_RADIUS2, -2.0f});
+            balls.push_back(go->GetComponent<Rigidbody>());
+        }
+    }
+    // A second on the ground, so every ball has its contact with the court.
+    for (int i = 0; i < 60; ++i) {
+        Engine::Step(1.0f / 60.0f);
+    }
+    for (Rigidbody* rb : balls) {
+        if (rest == Rest::Sleeping) {
+            rb->Sleep();
+        }
+    }
+    for (auto _ : state) {
+        for (Rigidbody* rb : balls) {
+            if (rest == Rest::Held) {
+                rb->setUseGravity(false);
+                rb->setIsKinematic(true);
+            }
+            if (rest == Rest::Held || rest == Rest::Woken) {
+                rb->setVelocity(Vector3::zero());
+                rb->WakeUp();
+            }
+        }
+        Engine::Step(1.0f / 60.0f);
+    }
+    state.SetItemsProcessed(state.iterations());
+    Engine::Reset();
+}
+
+void BM_CourtFrameEmpty(benchmark::State& state) {
+    CourtFrame(state, Rest::None);
+}
+BENCHMARK(BM_CourtFrameEmpty);
+
+void BM_CourtFrameTenSleepingBalls(benchmark::State& state) {
+    CourtFrame(state, Rest::Sleeping);
+}
+BENCHMARK(BM_CourtFrameTenSleepingBalls);
+
+void BM_CourtFrameTenRestingBalls(benchmark::State& state) {
+    CourtFrame(state, Rest::Woken);
+}
+BENCHMARK(BM_CourtFrameTenRestingBalls);
+
+void BM_CourtFrameTenHeldBalls(benchmark::State& state) {
+    CourtFrame(state, Rest::Held);
+}
+BENCHMARK(BM_CourtFrameTenHeldBalls);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -50,22 +51,30 @@ void Draw(GameObject* go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> 
 }
 
 // A gate: two posts 22 cm apart and the bar over them, across the direction it is crossed
-// in (`acrossX`: the posts stand apart along x).
-void GateLook(GameObject* gate, bool acrossX) {
+// in (`acrossX`: the posts stand apart along x). Each post and the bar has its collider on
+// its own object, so contacts name it; the posts reach 2 cm into the ground, as the pole
+// does, so a ball meets them at any height.
+void Gate(GameObject* gate, bool acrossX) {
     static const auto white = Plain("GateBall_Gate", Color(0.97f, 0.97f, 0.97f));
     static const auto post = PrimitiveMesh::Cylinder(kWireRadius, kGateHeight, 8);
+    constexpr float kBelow = 0.02f;  // m of post under the ground
     const float half = GateBallCourtLayout::kGateWidth * 0.5f + kWireRadius;
     for (float side : {-1.0f, 1.0f}) {
         GameObject* p = GameObject::Create(side < 0.0f ? "PostA" : "PostB", gate->transform());
         p->transform()->setLocalPosition(acrossX ? Vector3{side * half, kGateHeight * 0.5f, 0}
                                                  : Vector3{0, kGateHeight * 0.5f, side * half});
         Draw(p, post, white);
+        auto* rod = p->AddComponent<CapsuleCollider>();
+        rod->setRadius(kWireRadius);
+        rod->setHeight(kGateHeight + kBelow);
+        rod->setCenter({0, -kBelow * 0.5f, 0});
     }
     GameObject* bar = GameObject::Create("Bar", gate->transform());
     bar->transform()->setLocalPosition({0, kGateHeight, 0});
     bar->transform()->setLocalScale(acrossX ? Vector3{2.0f * half, 0.01f, 0.01f}
                                             : Vector3{0.01f, 0.01f, 2.0f * half});
     Draw(bar, PrimitiveMesh::Cube(1.0f), white);
+    bar->AddComponent<BoxCollider>();
 }
 
 // The goal pole: its collider on "Gate04" itself, so contacts name it.
@@ -110,9 +119,9 @@ void BuildCourt(const GateBallCourtLayout& c, bool practice) {
     GameObject* terrainRoot = GameObject::Create("21_TERRAIN");
     Transform* root = terrainRoot->transform();
     CourtTerrain::Create(c, root);
-    GateLook(Marker("Gate01", root, c.gate1), true);
-    GateLook(Marker("Gate02", root, c.gate2), false);
-    GateLook(Marker("Gate03", root, c.gate3), false);
+    Gate(Marker("Gate01", root, c.gate1), true);
+    Gate(Marker("Gate02", root, c.gate2), false);
+    Gate(Marker("Gate03", root, c.gate3), false);
     GoalPole(Marker("Gate04", root, c.pole));
     Marker("Holecup", root, c.pole);
     if (practice) {

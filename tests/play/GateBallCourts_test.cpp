@@ -190,4 +190,58 @@ TEST_F(GateBallCourtsTest, BallsAt11MetresPerSecondStopAtThePoleAndAtEachOther) 
     EXPECT_GT(target->transform()->position().x, striker->transform()->position().x);
 }
 
+TEST_F(GateBallCourtsTest, GatePostsStopOrTurnABallAtFiveAndElevenMetresPerSecond) {
+    ASSERT_TRUE(harness.LoadScene(kGateBallCourtSmallScene));
+    constexpr float r = _GolfLib::GolfDef::BALL_RADIUS2;
+    constexpr float kWire = 0.005f;  // m, post radius
+    struct Gate {
+        const char* name;
+        Vector3 travel;  // the direction the gate is crossed in
+    };
+    const Gate gates[] = {{"Gate01", {0, 0, -1}}, {"Gate02", {1, 0, 0}}, {"Gate03", {-1, 0, 0}}};
+    for (const Gate& gate : gates) {
+        GameObject* g = GameObject::Find(std::string("21_TERRAIN/") + gate.name);
+        ASSERT_NE(g, nullptr) << gate.name;
+        for (const char* post : {"PostA", "PostB"}) {
+            Transform* p = g->transform()->Find(post);
+            ASSERT_NE(p, nullptr) << gate.name << " " << post;
+            const Vector3 axis = {p->position().x, 0, p->position().z};
+            for (float speed : {5.0f, 11.0f}) {
+                const std::string what =
+                    std::string(gate.name) + " " + post + " at " + std::to_string(speed);
+                GameObject* ball = Resources::Instantiate(GateBallBall::TemplatePath(0));
+                ball->transform()->setPosition(axis - gate.travel * 0.5f + Vector3{0, r, 0});
+                auto* hits = ball->AddComponent<Hits>();
+                ball->GetComponent<Rigidbody>()->setVelocity(gate.travel * speed);
+                float furthest = -10.0f;  // m of the centre past the post's axis
+                for (int i = 0; i < 60; ++i) {
+                    Physics::Simulate(1);
+                    const Vector3 at = ball->transform()->position() - axis;
+                    furthest = std::max(furthest, Vector3::Dot(at, gate.travel));
+                }
+                // Head on, the centre stops short of the post by the two radii (up to half a
+                // radius of overlap before the contact pushes back).
+                EXPECT_LT(furthest, -(r + kWire) + r * 0.5f) << what;
+                EXPECT_EQ(std::count(hits->enters.begin(), hits->enters.end(), post), 1) << what;
+                Object::Destroy(ball);
+                harness.Step(1);
+            }
+        }
+        // Between the posts and under the bar the way is open.
+        GameObject* ball = Resources::Instantiate(GateBallBall::TemplatePath(0));
+        const Vector3 centre = g->transform()->position();
+        ball->transform()->setPosition(centre - gate.travel * 0.5f + Vector3{0, r, 0});
+        auto* hits = ball->AddComponent<Hits>();
+        ball->GetComponent<Rigidbody>()->setVelocity(gate.travel * 5.0f);
+        Physics::Simulate(60);
+        EXPECT_GT(Vector3::Dot(ball->transform()->position() - centre, gate.travel), 0.5f)
+            << gate.name;
+        for (const std::string& name : hits->enters) {
+            EXPECT_EQ(name, "Terrain") << gate.name;
+        }
+        Object::Destroy(ball);
+        harness.Step(1);
+    }
+}
+
 }  // namespace

@@ -88,10 +88,13 @@ TEST_F(GateBallRollOutTest, RollOutMatchesTheComputerPlayersTable) {
         float restX = 0.0f;
     };
     std::vector<Lane> lanes(40);
+    // Lanes 0.45 m apart, each clear of the goal pole on z = 0 and of the gate posts (gate 1's
+    // on z = 6 m, gate 3's on z = 7.885 and 8.115 m) by more than the ball's radius and the
+    // post's.
+    auto laneZ = [](int d) { return -8.9f + 0.45f * static_cast<float>(d - 1); };
     for (int d = 1; d <= 40; ++d) {
-        // Lanes 0.45 m apart, clear of the goal pole on z = 0.
-        const float z = -8.8f + 0.45f * static_cast<float>(d - 1);
-        lanes[static_cast<std::size_t>(d - 1)].ball = ReadyBall(d % 10, {kStartX, kRadius, z});
+        lanes[static_cast<std::size_t>(d - 1)].ball =
+            ReadyBall(d % 10, {kStartX, kRadius, laneZ(d)});
     }
     Physics::Simulate(2);  // settle on the ground
     for (int d = 1; d <= 40; ++d) {
@@ -126,9 +129,7 @@ TEST_F(GateBallRollOutTest, RollOutMatchesTheComputerPlayersTable) {
         const float rolled = lane.restX - kStartX;
         EXPECT_NEAR(rolled, static_cast<float>(d), 0.05f * static_cast<float>(d)) << "d " << d;
         // Straight along its lane.
-        EXPECT_NEAR(lane.ball->transform()->position().z, -8.8f + 0.45f * static_cast<float>(d - 1),
-                    0.01f)
-            << d;
+        EXPECT_NEAR(lane.ball->transform()->position().z, laneZ(d), 0.01f) << d;
     }
 }
 

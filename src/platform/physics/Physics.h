@@ -8,7 +8,12 @@
 
 // The simulation's global settings and queries. The engine runs the simulation in fixed
 // steps of Time::fixedDeltaTime (1/120 s) of scaled time, once the frame's components have
-// started and before Update; after each step the contact callbacks of that step are sent.
+// started and before Update; after each step the contact callbacks of that step are sent:
+// OnCollisionEnter once when two colliders touch (or the solver pushes them apart),
+// OnCollisionStay every step while they stay within 2 mm of each other and one of their
+// bodies moves (bodies lying still together send none until one moves again), and
+// OnCollisionExit once they are further apart. Inside those callbacks the world is in its
+// step: ray casts, Simulate and SyncTransforms are refused there (and logged).
 class Physics {
   public:
     static constexpr Vector3 kDefaultGravity = {0.0f, -9.81f, 0.0f};

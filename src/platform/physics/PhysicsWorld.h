@@ -50,6 +50,9 @@ class PhysicsWorld : public EngineSystem {
     // Velocities and sleep of a body in the simulation; false when it is not in it (yet).
     bool GetVelocities(const Rigidbody* body, Vector3& linear, Vector3& angular) const;
     bool SetVelocities(const Rigidbody* body, const Vector3& linear, const Vector3& angular);
+    // Turns a body by an angular impulse (N m s) through its inertia tensor; a body not yet in
+    // the simulation is brought in first (outside a step). False when it cannot be.
+    bool AddAngularImpulse(const Rigidbody* body, const Vector3& impulse);
     bool Wake(const Rigidbody* body);
     bool PutToSleep(const Rigidbody* body);
     bool Sleeping(const Rigidbody* body, bool& sleeping) const;
@@ -64,7 +67,9 @@ class PhysicsWorld : public EngineSystem {
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                        float maxDistance);
 
-  private:
+    // The Bullet side, declared in PhysicsWorld_Impl.h for the files of this class only.
     struct Impl;
+
+  private:
     std::unique_ptr<Impl> impl_;
 };

@@ -177,13 +177,17 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
         case ForceMode::Force:
             pendingTorque_ += torque;
             break;
-        // The inertia is the body's own; a torque "per mass" is taken as per unit mass.
         case ForceMode::Acceleration:
-            pendingTorque_ += torque * mass_;
+            pendingAngularAcceleration_ += torque;
             break;
-        case ForceMode::Impulse:
-            setAngularVelocity(angularVelocity() + torque / mass_);
+        case ForceMode::Impulse: {
+            PhysicsWorld& world = PhysicsWorld::Get();
+            if (!world.AddAngularImpulse(this, torque)) {
+                pendingAngularImpulse_ += torque;
+                asleep_ = false;
+            }
             break;
+        }
         case ForceMode::VelocityChange:
             setAngularVelocity(angularVelocity() + torque);
             break;
@@ -227,5 +231,7 @@ void Rigidbody::OnDisable() {
     angularVelocity_ = Vector3::zero();
     pendingForce_ = Vector3::zero();
     pendingTorque_ = Vector3::zero();
+    pendingAngularAcceleration_ = Vector3::zero();
+    pendingAngularImpulse_ = Vector3::zero();
     asleep_ = false;
 }

@@ -9,12 +9,16 @@
 // A body the simulation moves: the colliders on its object and below it (those without a body
 // of their own) give its shape. Every fixed step of 1/120 s it takes gravity, its forces and
 // its contacts, then writes its pose to the Transform; setting the Transform's position or
-// rotation from code moves the body there at the next step, keeping its velocity.
+// rotation from code moves the body there at the next step, keeping its velocity. A kinematic
+// body moved through its Transform goes there over the next step, pushing what it meets with
+// the velocity of that move.
 //
 // Drag: each step the velocity is multiplied by max(0, 1 - drag * dt) (angular velocity by
 // the same with angularDrag), so drag is a rate per second. The angular speed never exceeds
 // maxAngularVelocity. A body whose motion stays below its sleep threshold for 2 s sleeps
-// until something touches it or code wakes it.
+// until something touches it or code wakes it. A body that stood still for a whole step
+// costs the steps nothing until something touches, pushes or moves it (or its ground moves
+// or goes), though it counts as awake until its 2 s have passed.
 //
 // While its object is inactive the body is out of the simulation; it comes back at rest.
 class Rigidbody : public Component {
@@ -54,7 +58,8 @@ class Rigidbody : public Component {
     Vector3 position() const;
     Quaternion rotation() const;
 
-    // Forces and torques in world axes (see ForceMode). Ignored on a kinematic body.
+    // Forces and torques in world axes (see ForceMode); torques turn the body through its
+    // inertia tensor. Ignored on a kinematic body.
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
@@ -82,8 +87,13 @@ class Rigidbody : public Component {
     // Velocities while the body is not (yet) in the simulation.
     Vector3 velocity_ = Vector3::zero();
     Vector3 angularVelocity_ = Vector3::zero();
-    // Forces and torques (N, N m) gathered for the next fixed step.
+    // Forces and torques (N, N m) and angular accelerations (rad/s^2) gathered for the next
+    // fixed step.
     Vector3 pendingForce_ = Vector3::zero();
     Vector3 pendingTorque_ = Vector3::zero();
+    Vector3 pendingAngularAcceleration_ = Vector3::zero();
+    // Angular impulses (N m s) for a body that could not join the simulation yet (asked
+    // during a step), taken when it does.
+    Vector3 pendingAngularImpulse_ = Vector3::zero();
     bool asleep_ = false;  // Sleep() asked before the body was in the simulation
 };

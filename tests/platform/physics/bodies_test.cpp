@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <Eigen/Geometry>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "PhysicsScene.h"
 #include "platform/core/Quaternion.h"
@@ -127,6 +130,138 @@ TEST_F(BodiesTest, ConstantForcePushesEveryStepInWorldAndOwnAxes) {
     EXPECT_NEAR(Vector3::Distance(rb->velocity(), v), 0.0f, 1e-5f);
 }
 
+TEST_F(BodiesTest, TorqueTurnsTheBodyThroughItsInertiaTensor) {
+    // The inertia of each body in closed form: a solid sphere 2/5 m r^2 about every axis, a
+    // box m/12 (b^2 + c^2) about each of its own axes, here turned 30 degrees about y and 20
+    // about x, so that its world tensor R I R^T has off-axis terms.
+    struct Body {
+        const char* name;
+        float mass;
+        float radius;   // sphere; 0 for the box
+        Vector3 size;   // box, m
+        Vector3 euler;  // degrees
+    };
+    const Body bodies[] = {
+        {"ball", 2.0f, 0.1f, {}, {}},
+        {"golf ball", 0.04593f, 0.02135f, {}, {}},
+        {"box", 3.0f, 0.0f, {0.2f, 0.4f, 0.6f}, {20, 30, 0}},
+    };
+    // The turn each mode must give in one fixed step, rad/s.
+    const Eigen::Vector3d wanted(0.3, -0.2, 0.5);
+    for (const Body& body : bodies) {
+        Eigen::Matrix3d inertia = Eigen::Matrix3d::Zero();
+        if (body.radius > 0.0f) {
+            inertia.diagonal().setConstant(0.4 * body.mass * body.radius * body.radius);
+        } else {
+            const double x = body.size.x, y = body.size.y, z = body.size.z;
+            inertia.diagonal() << body.mass / 12.0 * (y * y + z * z),
+                body.mass / 12.0 * (x * x + z * z), body.mass / 12.0 * (x * x + y * y);
+            const Quaternion q = Quaternion::Euler(body.euler);
+            const Eigen::Matrix3d r = Eigen::Quaterniond(q.w, q.x, q.y, q.z).toRotationMatrix();
+            inertia = r * inertia * r.transpose();
+        }
+        const double dt = kStep;
+        struct Case {
+            ForceMode mode;
+            Eigen::Vector3d input;  // what AddTorque is given for the wanted turn
+        };
+        const Case cases[] = {
+            {ForceMode::Force, inertia * wanted / dt},
+            {ForceMode::Acceleration, wanted / dt},
+            {ForceMode::Impulse, inertia * wanted},
+            {ForceMode::VelocityChange, wanted},
+        };
+        for (const Case& c : cases) {
+            Engine::Reset();
+            GameObject* go = GameObject::Create("Body");
+            go->transform()->setPosition({0, 10, 0});
+            go->transform()->setRotation(Quaternion::Euler(body.euler));
+            if (body.radius > 0.0f) {
+                go->AddComponent<SphereCollider>()->setRadius(body.radius);
+            } else {
+                go->AddComponent<BoxCollider>()->setSize(body.size);
+            }
+            auto* rb = go->AddComponent<Rigidbody>();
+            rb->setMass(body.mass);
+            rb->setUseGravity(false);
+            rb->setAngularDrag(0.0f);
+            rb->setMaxAngularVelocity(1000.0f);
+            Physics::Simulate(1);
+            rb->AddTorque({static_cast<float>(c.input.x()), static_cast<float>(c.input.y()),
+                           static_cast<float>(c.input.z())},
+                          c.mode);
+            Physics::Simulate(1);
+            const Vector3 w = rb->angularVelocity();
+            const std::string what =
+                std::string(body.name) + " mode " + std::to_string(static_cast<int>(c.mode));
+            EXPECT_NEAR(w.x, wanted.x(), 2e-3) << what;
+            EXPECT_NEAR(w.y, wanted.y(), 2e-3) << what;
+            EXPECT_NEAR(w.z, wanted.z(), 2e-3) << what;
+            // Force and acceleration last one step only.
+            rb->setAngularVelocity(Vector3::zero());
+            Physics::Simulate(1);
+            EXPECT_LT(rb->angularVelocity().magnitude(), 1e-5f) << what;
+        }
+    }
+}
+
+TEST_F(BodiesTest, SlowFramesAtTimeScaleThreeCarryNoBacklog) {
+    // A ball drifting at 1 m/s moves exactly as far as the scaled time the frames gave the
+    // physics, up to the part of a fixed step still waiting, however slow the frames were.
+    GameObject* ball = Ball("Ball", {0, 10, 0}, 0.035f, 0.23f, false);
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setVelocity({1, 0, 0});
+    Time::setTimeScale(3.0f);
+    const float frames[] = {0.5f, 0.5f, 0.4f, 0.25f, 0.1f};
+    double given = 0.0;
+    auto check = [&](const char* when) {
+        given += Time::deltaTime();
+        const double moved = ball->transform()->position().x;
+        EXPECT_LE(moved, given + 1e-4) << when;
+        EXPECT_GT(moved, given - kStep - 1e-4) << when;
+    };
+    for (float real : frames) {
+        harness.Step(1, real);
+        check("slow frame");
+    }
+    for (int i = 0; i < 60; ++i) {
+        harness.Step(1);
+        check("frame");
+    }
+}
+
+TEST_F(BodiesTest, AKinematicBodyMovedByCodePushesWithTheSpeedOfItsMove) {
+    // A stick moved through its Transform at 2 m/s meets a ball lying still on the ground
+    // (awake, or asleep), and drives it on ahead at its own speed.
+    for (bool asleep : {false, true}) {
+        Engine::Reset();
+        StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+        GameObject* ball = Ball("Ball", {0, 0.035f, 0});
+        auto* rb = ball->GetComponent<Rigidbody>();
+        harness.Step(30);
+        if (asleep) {
+            rb->Sleep();
+        }
+        GameObject* stick = StaticBox("Stick", {-0.2f, 0.05f, 0}, {0.02f, 0.1f, 0.3f});
+        stick->AddComponent<Rigidbody>()->setIsKinematic(true);
+        constexpr float kSpeed = 2.0f;
+        float fastest = 0.0f;
+        float nearest = 10.0f;
+        for (int i = 0; i < 20; ++i) {
+            stick->transform()->Translate({kSpeed * Harness::kFrame, 0, 0});
+            harness.Step(1);
+            fastest = std::max(fastest, rb->velocity().x);
+            nearest = std::min(nearest,
+                               ball->transform()->position().x - stick->transform()->position().x);
+        }
+        // The stick's face never passes the ball's surface by more than a fixed step's move.
+        EXPECT_GT(nearest, 0.01f + 0.035f - kSpeed * kStep) << asleep;
+        EXPECT_GT(ball->transform()->position().x, stick->transform()->position().x) << asleep;
+        EXPECT_GT(fastest, 0.95f * kSpeed) << asleep;
+    }
+}
+
 TEST_F(BodiesTest, KinematicBodiesHoldStillAndDropTheirVelocity) {
     GameObject* ball = Ball("Ball", {0, 10, 0}, 0.035f, 0.23f, false);
     auto* rb = ball->GetComponent<Rigidbody>();
@@ -144,6 +279,22 @@ TEST_F(BodiesTest, KinematicBodiesHoldStillAndDropTheirVelocity) {
     Physics::Simulate(60);
     EXPECT_NEAR(ball->transform()->position().x, held.x, 1e-5f);
     EXPECT_NEAR(ball->transform()->position().y, FallenHeight(held.y, 9.81f, 60), 1e-3f);
+
+    // Made dynamic again just after a move by code, it lands and falls asleep like any other
+    // body.
+    StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    rb->setIsKinematic(true);
+    ball->transform()->setPosition({0, 1, 0});
+    Physics::Simulate(1);
+    ball->transform()->Translate({0.01f, 0, 0});
+    Physics::Simulate(1);
+    rb->setIsKinematic(false);
+    EXPECT_EQ(rb->velocity(), Vector3::zero());
+    Physics::Simulate(1);
+    EXPECT_EQ(rb->velocity().x, 0.0f);
+    Physics::Simulate(120 * 6);
+    EXPECT_NEAR(ball->transform()->position().y, 0.035f, 0.005f);
+    EXPECT_TRUE(rb->IsSleeping());
 }
 
 TEST_F(BodiesTest, MovingTheTransformMovesTheBodyAndKeepsItsVelocity) {
@@ -202,6 +353,38 @@ TEST_F(BodiesTest, SleepingBodiesWaitUntilWokenAndRestingOnesFallAsleep) {
     EXPECT_TRUE(rb->IsSleeping());
     rb->setVelocity({1, 0, 0});
     EXPECT_FALSE(rb->IsSleeping());
+}
+
+TEST_F(BodiesTest, ABallLyingStillFollowsItsGroundAndStaysAwakeWhileWoken) {
+    // A ball lying still on a box, woken every frame as the turn engine wakes resting balls:
+    // it stays awake and in place, drops with the box when code lowers it, and falls when the
+    // box goes.
+    GameObject* floor = StaticBox("Floor", {0, -2.5f, 0}, {20, 1, 20});
+    GameObject* box = StaticBox("Box", {0, -0.5f, 0}, {2, 1, 2});
+    GameObject* ball = Ball("Ball", {0, 0.035f, 0});
+    auto* rb = ball->GetComponent<Rigidbody>();
+    for (int i = 0; i < 240; ++i) {
+        rb->setVelocity(Vector3::zero());
+        rb->WakeUp();
+        harness.Step(1);
+    }
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_NEAR(ball->transform()->position().y, 0.035f, 1e-4f);
+    EXPECT_EQ(rb->velocity(), Vector3::zero());
+
+    box->transform()->setPosition({0, -1.0f, 0});
+    harness.StepSeconds(1.0f);
+    EXPECT_NEAR(ball->transform()->position().y, -0.5f + 0.035f, 0.005f);
+
+    box->SetActive(false);
+    harness.StepSeconds(1.0f);
+    EXPECT_NEAR(ball->transform()->position().y, -2.0f + 0.035f, 0.005f);
+    // Left alone, it falls asleep 2 s after it came to rest.
+    harness.StepSeconds(1.5f);
+    EXPECT_FALSE(rb->IsSleeping());
+    harness.StepSeconds(1.0f);
+    EXPECT_TRUE(rb->IsSleeping());
+    (void)floor;
 }
 
 TEST_F(BodiesTest, AngularSpeedIsCappedAtMaxAngularVelocity) {

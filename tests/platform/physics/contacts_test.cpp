@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "PhysicsScene.h"
+#include "platform/os/PlatformLog.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "support/Harness.h"
@@ -143,6 +145,51 @@ TEST_F(ContactsTest, FastBallsNeverPassThroughABallOrThePole) {
             harness.Step(1);
         }
     }
+}
+
+TEST_F(ContactsTest, AContactCallbackCannotStepOrQueryTheWorldItIsCalledFrom) {
+    // Ray casts, steps and syncs asked from inside a contact callback are refused (the world
+    // is in the middle of its step), each with one line in the platform log.
+    struct Meddler : public Component {
+        int calls = 0;
+        std::size_t hits = 0;
+        bool hit = true;
+        Vector3 before = Vector3::zero();
+        Vector3 after = Vector3::zero();
+        void OnCollisionEnter(const Collision& c) override {
+            if (c.name() != "Terrain" || calls++ > 0) {
+                return;
+            }
+            hits = Physics::RaycastAll({0, 5, 0}, Vector3::down()).size();
+            hit = Physics::Raycast({0, 5, 0}, Vector3::down());
+            before = transform()->position();
+            Physics::Simulate(30);
+            Physics::SyncTransforms();
+            after = transform()->position();
+        }
+    };
+    PlatformLog::SetEcho(false);
+    PlatformLog::ClearTail();
+    GameObject* ball = Ball("GBall_01", {0, 0.5f, 0});
+    auto* meddler = ball->AddComponent<Meddler>();
+    harness.StepSeconds(1.0f);
+    PlatformLog::SetEcho(true);
+    ASSERT_EQ(meddler->calls, 1);
+    EXPECT_EQ(meddler->hits, 0u);
+    EXPECT_FALSE(meddler->hit);
+    EXPECT_EQ(meddler->after, meddler->before);
+    const std::vector<std::string> tail = PlatformLog::Tail();
+    ASSERT_EQ(tail.size(), 4u);
+    EXPECT_NE(tail[0].find("ray cast"), std::string::npos) << tail[0];
+    EXPECT_NE(tail[1].find("ray cast"), std::string::npos) << tail[1];
+    EXPECT_NE(tail[2].find("simulate"), std::string::npos) << tail[2];
+    EXPECT_NE(tail[3].find("sync"), std::string::npos) << tail[3];
+    // Outside the callback the same queries answer as usual.
+    EXPECT_TRUE(Physics::Raycast({2, 5, 0}, Vector3::down()));
+    const float y = ball->transform()->position().y;
+    ball->GetComponent<Rigidbody>()->setVelocity({0, 1, 0});
+    Physics::Simulate(1);
+    EXPECT_GT(ball->transform()->position().y, y);
 }
 
 TEST_F(ContactsTest, AGolfBallAt70MetresPerSecondStopsAtTheGround) {
