@@ -4,6 +4,7 @@
 #include "model/GameRetPos.h"
 #include "model/GameRetPos2.h"
 #include "model/GolfClub.h"
+#include "platform/core/Quaternion.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -150,6 +151,12 @@ class GolfUtil {
     }
     static float Club_GetDistance_Man(int club);
     static float Club_GetDistance_Lady(int club);
+
+    // Sensor angles (GolfUtil_Sensor.cpp).
+    // The Euler angles of q1^-1 * q2, the turn that leads from q1 to q2 in q1's frame: pitch,
+    // yaw and roll in degrees as Quaternion::eulerAngles extracts them, wrapped once into
+    // -180 .. 180.
+    static Vector3 Angle_QuaternionMove(const Quaternion& q1, const Quaternion& q2);
 };
 
 }  // namespace _GolfLib
