@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/GolfReturn.h"
+#include "platform/ble/SensorIdentity.h"
 
 namespace _GolfLib {
 
@@ -57,8 +58,8 @@ struct GolfSenInfo {
     // sensor assignment options store.
     std::vector<GolfReturn> m_BlueTooth_SensorList;
     // First letters a sensor's advertised name may start with: the NameLetters of the sensor
-    // identity settings, copied in when the supervisor starts.
-    std::string m_NameLetters = "ABCD";
+    // identity settings, which the supervisor copies in from the link when it starts.
+    std::string m_NameLetters = SensorIdentity::Defaults().m_NameLetters;
 
     // m_AutoConnect_Version from the platform kind: true on the device.
     void AutoConnect_Version();

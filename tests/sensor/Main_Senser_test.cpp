@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,6 +313,49 @@ TEST_F(SupervisorTest, AutoConnectScansConnectsAndActivates) {
     EXPECT_EQ(LogCount("Main Senser : 자동연결 [스캔 패스]"), 1);
     EXPECT_EQ(LogCount("Main Senser : 자동연결 [스캔 시작]"), 1);
     EXPECT_EQ(Info().m_AutoConnect_Count, 1);
+}
+
+// The scan keeps the sensors whose names pass the filter; a registered sensor found under
+// another address takes the scanned one in memory, not in the file. Without the wanted sensor
+// among the results auto-connect waits again.
+TEST_F(SupervisorTest, ScanResultsUpdateTheRegistryInMemoryOnly) {
+    struct Case {
+        const char* label;
+        const char* registry;
+        bool sensors;
+        const char* line;
+        int state;
+    };
+    const std::vector<Case> cases = {
+        {"moved", "A0000001\n11:11:11:11:11:11\n", true,
+         "Main Senser : 자동연결 [우선연결] :  SenName : A0000001 SenAddress : 5C:F3:70:00:00:01",
+         2},
+        {"not among them", "A0000009\n11:11:11:11:11:11\n", true,
+         "Main Senser : 자동연결 [조건 없음]", 0},
+        {"nothing found", "A0000009\n11:11:11:11:11:11\n", false,
+         "Main Senser : 자동연결 [ 리스트 0개 ]", 0},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        WriteRegistry(c.registry);
+        if (c.sensors) {
+            m_Central->AddSensor(Def(1));
+            SimulatedSensorDef other = Def(2);
+            other.m_Name = "E0000002";  // not a sensor's name
+            m_Central->AddSensor(other);
+        }
+        BootToLoop();
+        Step(11 + 20);
+        EXPECT_EQ(LogCount(c.line), 1) << c.label;
+        EXPECT_EQ(Info().m_AutoConnect_State, c.state) << c.label;
+        EXPECT_EQ(Info().m_ScanResult_SensorList.size(), c.sensors ? 1u : 0u) << c.label;
+        const std::string address = Info().m_BlueTooth_SensorList[0].m_Str2.value_or("");
+        EXPECT_EQ(address, c.state == 2 ? Id(1) : "11:11:11:11:11:11") << c.label;
+        std::ifstream file(m_Data / "BluetoothM.txt");
+        const std::string text((std::istreambuf_iterator<char>(file)), {});
+        EXPECT_EQ(text, c.registry) << c.label;
+    }
 }
 
 // A sensor that never authenticates: the attempt ends after the 11th poll; the third attempt
