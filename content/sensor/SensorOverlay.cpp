@@ -173,6 +173,8 @@ void BuildReadyIndicator(Transform* canvas, Main_Ready* ready) {
     Image* back = AddPanel(name->transform(), {.name = "NameBack", .size = {200.0f, 40.0f}}, kBox);
     Text* text =
         AddLabel(name->transform(), {.name = "NameText", .stretch = true}, {.fontSize = 24});
+    group->gameObject()->SetActive(false);
+    name->gameObject()->SetActive(false);
     ready->m_NameMesh = Of(name);
     ready->m_NameBack = Handle<RectTransform>(back->GetComponent<RectTransform>());
     ready->m_NameText = Handle<Text>(text);
@@ -191,6 +193,8 @@ void BuildMenu(Transform* canvas, Main_Menu* menu) {
         RectTransform* rt = parts.button->GetComponent<RectTransform>();
         rt->setPivot({0.5f, 0.5f});
         rt->setAnchoredPosition(place.position - kMenuSize * 0.5f);
+        // Hidden until the menu offers it (the first scenes' views never do).
+        parts.button->gameObject()->SetActive(false);
         return Of(parts.button);
     };
     menu->m_ObjTab = add("MenuTab", "MENU", &Main_Menu::ButClick_Tab);
