@@ -96,9 +96,9 @@ TEST_F(WatchdogThreadsTest, LiveHeartbeatIsNeverReplaced) {
     BootToLoop();
     const std::shared_ptr<BT_Client> worker = m_Senser->m_Client;
     ASSERT_TRUE(m_Senser->m_Thread.joinable());
-    int seen = GolfDocment::m_SenData.m_Thread_Count.load();
     for (int check = 0; check < 20; ++check) {
-        seen = WaitForBeatOtherThan(seen);
+        // The worker has beaten since the supervisor's last check; the next one sees it.
+        WaitForBeatOtherThan(m_Senser->m_Thread_CheckCount);
         Step(5);  // one check
         EXPECT_EQ(m_Senser->m_Thread_CheckReset, 0) << check;
     }
