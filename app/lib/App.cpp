@@ -8,6 +8,9 @@
 #include "ContentRegistry.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio_sdl/SdlMixerAudioBackend.h"
+#include "platform/ble/BleCentral.h"
+#include "platform/ble/SensorIdentity.h"
+#include "platform/ble/SimulatedCentral.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/os/ActivityBridgeHost.h"
@@ -24,6 +27,25 @@
 
 namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+// The sensors in range. The simulated ones share the data folder's sensor identity with the
+// game, so they answer its identity reply.
+void InstallSensors(const AppOptions& options) {
+    if (options.sensor == SensorBackend::Bluez) {
+        std::fprintf(stderr, "tovarix: no BlueZ central in this build; running without sensors\n");
+        return;
+    }
+    auto central = std::make_shared<SimulatedCentral>();
+    const SensorIdentity identity = SensorIdentity::LoadFromDataFolder();
+    for (int n = 1; n <= 2; ++n) {
+        SimulatedSensorDef def;
+        def.m_ID = "5C:F3:70:00:00:0" + std::to_string(n);
+        def.m_Name = "A000000" + std::to_string(n);
+        def.m_Identity = identity;
+        central->AddSensor(std::move(def));
+    }
+    BleCentral::Install(std::move(central));
+}
 
 // Frames in the window, in real time: input, the engine's frame, the scene, the widgets and
 // the GUI on top, screenshots, then the frame is shown (vsync, or paced to the target rate).
@@ -90,6 +112,7 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "tovarix: --capture needs the window; nothing is captured\n");
     }
 
+    InstallSensors(options);
     RegisterAllContent();
     const std::string first = options.scene.empty() ? std::string(kFirstSceneName) : options.scene;
     if (!SceneManager::LoadSceneNow(first)) {
@@ -114,7 +137,9 @@ int RunApp(const AppOptions& options) {
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         Engine::Step(kHeadlessStep);
         if (PlatformInfo::QuitRequested()) {
-            return PlatformInfo::ExitCode();
+            const int code = PlatformInfo::ExitCode();
+            Engine::Reset();
+            return code;
         }
         if (!options.frames) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);

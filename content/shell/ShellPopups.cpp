@@ -1,3 +1,4 @@
+#include "kit/WidgetKit.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -9,15 +10,13 @@
 #include "shell/PopFileCheck.h"
 #include "shell/PopRestore.h"
 #include "shell/ShellScenes.h"
-#include "shell/ShellWidgets.h"
 
-using namespace ShellWidgets;
+using namespace WidgetKit;
 using _GolfLib::GolfDocment;
 using _GolfLib::GolfLangString;
 
 namespace {
 
-constexpr int kPopupOrder = 100;  // above the screen it opens on
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kPanelColor{0.12f, 0.17f, 0.27f, 0.97f};
 constexpr Color kButtonColor{0.20f, 0.45f, 0.80f, 1.0f};
@@ -35,16 +34,6 @@ GameObject* PopupRoot(const char* name) {
 
 Image* StatePanel(GameObject* root, const char* name) {
     return AddPanel(root->transform(), {.name = name, .size = kPanelSize}, kPanelColor);
-}
-
-// Calls a controller method from a button, if the controller still exists.
-template <class T>
-std::function<void()> Calls(T* controller, void (T::*method)()) {
-    return [h = Handle<T>(controller), method] {
-        if (T* c = h.get()) {
-            (c->*method)();
-        }
-    };
 }
 
 WidgetDef Message(const char* name) {

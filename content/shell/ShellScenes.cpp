@@ -1,16 +1,17 @@
 #include "shell/ShellScenes.h"
 
 #include "ContentRegistry.h"
+#include "kit/WidgetKit.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/os/PlatformInfo.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "play/GolfProcessorMain.h"
+#include "sensor/SensorOverlay.h"
 #include "services/SoundManager.h"
 #include "shell/ActivityBridge.h"
 #include "shell/Game_Update.h"
@@ -18,9 +19,8 @@
 #include "shell/Game_Update4.h"
 #include "shell/MainProcessor.h"
 #include "shell/SceneFirst.h"
-#include "shell/ShellWidgets.h"
 
-using namespace ShellWidgets;
+using namespace WidgetKit;
 
 namespace {
 
@@ -42,15 +42,15 @@ Image* Backdrop(Transform* root, const char* caption) {
 }
 
 void BuildSceneFirst() {
-    GameObject::Create(SceneFirst::kRootName)->AddComponent<MainProcessor>();
+    BuildMainProcessor();
     SoundManager::CreateService();
-    GameObject* root = CreateCanvasRoot("SceneFirst", 0);
+    GameObject* root = CreateCanvasRoot("SceneFirst", kScreenOrder);
     Backdrop(root->transform(), "");
     root->AddComponent<SceneFirst>();
 }
 
 void BuildGameUpdate() {
-    GameObject* root = CreateCanvasRoot(std::string(ActivityBridge::kAnswerReceiver), 0);
+    GameObject* root = CreateCanvasRoot(std::string(ActivityBridge::kAnswerReceiver), kScreenOrder);
     Image* back = Backdrop(root->transform(), "UPDATE");
     RectTransform* copy = AddWidget(back->transform(), {.name = "CopyFile",
                                                         .anchor = {0.5f, 0.0f},
@@ -70,7 +70,7 @@ void BuildGameUpdate() {
 }
 
 void BuildGameUpdate3() {
-    GameObject* root = CreateCanvasRoot("Game_Update3", 0);
+    GameObject* root = CreateCanvasRoot("Game_Update3", kScreenOrder);
     Image* back = Backdrop(root->transform(), "UPDATE");
     Image* box =
         AddPanel(root->transform(), {.name = "MsgBox", .size = {720.0f, 360.0f}}, kPanelColor);
@@ -78,17 +78,13 @@ void BuildGameUpdate3() {
         box->transform(), {.name = "CapText", .position = {0.0f, 50.0f}, .size = {660.0f, 220.0f}},
         {.fontSize = 28});
     auto* controller = root->AddComponent<Game_Update3>();
-    const ButtonParts button =
-        AddButton(box->transform(),
-                  {.name = "Button",
-                   .anchor = {0.5f, 0.0f},
-                   .position = {0.0f, 30.0f},
-                   .size = {240.0f, 70.0f}},
-                  kButtonColor, {.fontSize = 28}, [h = Handle<Game_Update3>(controller)] {
-                      if (h) {
-                          h->MsgBox_ButClick();
-                      }
-                  });
+    const ButtonParts button = AddButton(box->transform(),
+                                         {.name = "Button",
+                                          .anchor = {0.5f, 0.0f},
+                                          .position = {0.0f, 30.0f},
+                                          .size = {240.0f, 70.0f}},
+                                         kButtonColor, {.fontSize = 28},
+                                         Calls(controller, &Game_Update3::MsgBox_ButClick));
     controller->m_Company_BackImg = back->gameObject();
     controller->m_MsgBox_Mesh = box->gameObject();
     controller->m_MsgBox_CapText = caption;
@@ -96,18 +92,28 @@ void BuildGameUpdate3() {
 }
 
 void BuildGameUpdate4() {
-    GameObject* root = CreateCanvasRoot("Game_Update4", 0);
+    GameObject* root = CreateCanvasRoot("Game_Update4", kScreenOrder);
     Image* back = Backdrop(root->transform(), "LOADING");
     root->AddComponent<Game_Update4>()->m_LoadImage = back->gameObject();
 }
 
-// Stands in for the main menu until it exists: reaching it ends the run.
+// Stands in for the main menu until it exists: like the menu, it lets the sensor
+// supervisor's loop run.
 void BuildMainMenuPlaceholder() {
-    PlatformLog::Write("GameSelect01 reached; no main menu yet, the run ends");
-    PlatformInfo::RequestQuit(0);
+    _GolfLib::GolfDocment::m_SenInfo.m_MainSenser_LoopUse = true;
+    PlatformLog::Write("GameSelect01 reached; no main menu yet");
 }
 
 }  // namespace
+
+GameObject* BuildMainProcessor() {
+    GameObject* root = GameObject::Create(SceneFirst::kRootName);
+    root->AddComponent<MainProcessor>();
+    // The frame clock comes before every component that counts with its step.
+    root->AddComponent<GolfProcessorMain>();
+    AddSensorOverlay(root);
+    return root;
+}
 
 void RegisterShellScenes() {
     SceneManager::Register(kFirstSceneName, BuildSceneFirst);

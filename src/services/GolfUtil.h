@@ -4,6 +4,7 @@
 #include "model/GameRetPos.h"
 #include "model/GameRetPos2.h"
 #include "model/GolfClub.h"
+#include "platform/core/Quaternion.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -181,6 +182,12 @@ class GolfUtil {
     static float Predicted_PutterDistance_SpeedToDist_D040(int speedIndex);
     static float Predicted_PutterDistance_SpeedToDist_D045(int speedIndex);
     static float Predicted_PutterDistance_SpeedToDist_D050(int speedIndex);
+
+    // Sensor angles (GolfUtil_Sensor.cpp).
+    // The Euler angles of q1^-1 * q2, the turn that leads from q1 to q2 in q1's frame: pitch,
+    // yaw and roll in degrees as Quaternion::eulerAngles extracts them, wrapped once into
+    // -180 .. 180.
+    static Vector3 Angle_QuaternionMove(const Quaternion& q1, const Quaternion& q2);
 };
 
 }  // namespace _GolfLib

@@ -12,12 +12,14 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/PlatformLog.h"
+#include "sensor/Main_Senser.h"
 #include "shell/ShellScenes.h"
 #include "support/Harness.h"
 
 // A fresh model, engine and temporary machine per test: a data folder and a storage root
-// (standing for the device's "/") under one temporary folder, removed afterwards. Helpers
-// write and read files by path, creating folders as needed.
+// (standing for the device's "/") under one temporary folder, removed afterwards; the sensor
+// worker is created without a thread, so no test here starts one. Helpers write and read files
+// by path, creating folders as needed.
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -35,6 +37,9 @@ class ShellTest : public ::testing::Test {
         AppPaths::SetDataFolder((top_ / "data").string());
         AppPaths::SetStorageRoot((top_ / "root").string());
         PlatformLog::SetEcho(false);  // the harness clears the log and turns echo back on
+        // The persistent root's sensor supervisor creates its worker without a thread here
+        // (the harness's reset list turns threads back on).
+        Main_Senser::s_ThreadStart = false;
         RegisterShellScenes();
     }
     void TearDown() override { std::filesystem::remove_all(top_); }

@@ -109,7 +109,7 @@ TEST_F(UpdateChainTest, RunsFromTheFirstSceneToTheMainMenu) {
     EXPECT_EQ(courses[4].m_HoleList.size(), 18u);
     EXPECT_EQ(par, 72);
     EXPECT_EQ(GolfDocment::gPlay.m_ViewMode, _VIEW_MODE::SELECT);
-    EXPECT_TRUE(PlatformInfo::QuitRequested());
+    EXPECT_TRUE(GolfDocment::m_SenInfo.m_MainSenser_LoopUse);
     // The activity was obtained, but there was no package to ask about.
     ASSERT_NE(GolfDocment::m_AndroidJavaObject, nullptr);
     EXPECT_TRUE(GolfDocment::m_AndroidJavaObject->calls().empty());

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs the program headless on an empty data folder and a storage root without removable
 # storage: it must write the default option and language files, pass the update chain, reach
-# the main menu scene and end with status 0 (the main menu's stand-in ends the run). A frame
-# limit far beyond the chain's length keeps a broken chain from running for ever.
+# the main menu scene and end with status 0 at its frame limit, which lies far beyond the
+# chain's length.
 # Usage: tovarix_chain.sh <tovarix binary>
 set -u
 binary=$1

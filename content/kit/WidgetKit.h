@@ -5,6 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
+#include "platform/engine/Handle.h"
 #include "platform/widgets/TextAnchor.h"
 
 class Button;
@@ -15,10 +16,16 @@ class RectTransform;
 class Text;
 class Transform;
 
-// Small definition structs for the shell's screens and popups, laid out on the 1280 x 720
-// reference canvas: a widget sits at `position` from its anchor point (which is also its
-// pivot) with `size`; stretch fills the parent instead.
-namespace ShellWidgets {
+// The content's widget kit, which every screen, popup and overlay builds with: small definition
+// structs laid out on the 1280 x 720 reference canvas. A widget sits at `position` from its
+// anchor point (which is also its pivot) with `size`; stretch fills the parent instead.
+namespace WidgetKit {
+
+// Canvas sorting orders of the layers: screens, the persistent root's overlay above them
+// (sensor icon, gauges, boxes, ready indicator, in-play menu), popups on top.
+inline constexpr int kScreenOrder = 0;
+inline constexpr int kOverlayOrder = 50;
+inline constexpr int kPopupOrder = 100;
 
 struct WidgetDef {
     std::string name = {};
@@ -37,6 +44,8 @@ struct LabelDef {
 
 // A root object with a canvas drawn at sortingOrder.
 GameObject* CreateCanvasRoot(const std::string& name, int sortingOrder);
+// The same under a parent object that carries no canvas (a persistent root's overlay).
+GameObject* CreateCanvas(Transform* parent, const std::string& name, int sortingOrder);
 RectTransform* AddWidget(Transform* parent, const WidgetDef& def);
 // A flat rectangle (or the sprite at a resource path).
 Image* AddPanel(Transform* parent, const WidgetDef& def, Color color,
@@ -51,4 +60,14 @@ struct ButtonParts {
 ButtonParts AddButton(Transform* parent, const WidgetDef& def, Color color, const LabelDef& caption,
                       std::function<void()> onClick);
 
-}  // namespace ShellWidgets
+// A button action that calls a controller's method, if the controller still exists.
+template <class T>
+std::function<void()> Calls(T* controller, void (T::*method)()) {
+    return [h = Handle<T>(controller), method] {
+        if (T* c = h.get()) {
+            (c->*method)();
+        }
+    };
+}
+
+}  // namespace WidgetKit

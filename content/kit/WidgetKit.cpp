@@ -1,4 +1,4 @@
-#include "shell/ShellWidgets.h"
+#include "kit/WidgetKit.h"
 
 #include <utility>
 
@@ -9,10 +9,14 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 
-namespace ShellWidgets {
+namespace WidgetKit {
 
 GameObject* CreateCanvasRoot(const std::string& name, int sortingOrder) {
-    GameObject* root = GameObject::Create(name);
+    return CreateCanvas(nullptr, name, sortingOrder);
+}
+
+GameObject* CreateCanvas(Transform* parent, const std::string& name, int sortingOrder) {
+    GameObject* root = GameObject::Create(name, parent);
     root->AddComponent<Canvas>()->setSortingOrder(sortingOrder);
     return root;
 }
@@ -66,4 +70,4 @@ ButtonParts AddButton(Transform* parent, const WidgetDef& def, Color color, cons
     return parts;
 }
 
-}  // namespace ShellWidgets
+}  // namespace WidgetKit
