@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "ContentRegistry.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio_sdl/SdlMixerAudioBackend.h"
+#include "platform/camera/CameraBackend.h"
+#include "platform/camera/SyntheticCamera.h"
+#include "platform/camera/V4l2Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/os/ActivityBridgeHost.h"
@@ -24,6 +28,20 @@
 
 namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+void InstallCamera(CameraBackendKind kind) {
+    switch (kind) {
+        case CameraBackendKind::V4l2:
+            CameraBackend::Install(std::make_shared<V4l2Camera>());
+            break;
+        case CameraBackendKind::Synthetic:
+            CameraBackend::Install(std::make_shared<SyntheticCamera>());
+            break;
+        case CameraBackendKind::None:
+            CameraBackend::Install(nullptr);
+            break;
+    }
+}
 
 // Frames in the window, in real time: input, the engine's frame, the scene, the widgets and
 // the GUI on top, screenshots, then the frame is shown (vsync, or paced to the target rate).
@@ -90,6 +108,8 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "tovarix: --capture needs the window; nothing is captured\n");
     }
 
+    InstallCamera(CameraFor(options, window.isOpen()));
+
     RegisterAllContent();
     const std::string first = options.scene.empty() ? std::string(kFirstSceneName) : options.scene;
     if (!SceneManager::LoadSceneNow(first)) {
@@ -114,6 +134,7 @@ int RunApp(const AppOptions& options) {
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         Engine::Step(kHeadlessStep);
         if (PlatformInfo::QuitRequested()) {
+            Engine::Reset();  // stops the cameras as every other end of the run does
             return PlatformInfo::ExitCode();
         }
         if (!options.frames) {
