@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -11,6 +12,9 @@
 #include "platform/ble/BleCentral.h"
 #include "platform/ble/SensorIdentity.h"
 #include "platform/ble/SimulatedCentral.h"
+#include "platform/camera/CameraBackend.h"
+#include "platform/camera/SyntheticCamera.h"
+#include "platform/camera/V4l2Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/os/ActivityBridgeHost.h"
@@ -45,6 +49,20 @@ void InstallSensors(const AppOptions& options) {
         central->AddSensor(std::move(def));
     }
     BleCentral::Install(std::move(central));
+}
+
+void InstallCamera(CameraBackendKind kind) {
+    switch (kind) {
+        case CameraBackendKind::V4l2:
+            CameraBackend::Install(std::make_shared<V4l2Camera>());
+            break;
+        case CameraBackendKind::Synthetic:
+            CameraBackend::Install(std::make_shared<SyntheticCamera>());
+            break;
+        case CameraBackendKind::None:
+            CameraBackend::Install(nullptr);
+            break;
+    }
 }
 
 // Frames in the window, in real time: input, the engine's frame, the scene, the widgets and
@@ -113,6 +131,8 @@ int RunApp(const AppOptions& options) {
     }
 
     InstallSensors(options);
+    InstallCamera(CameraFor(options, window.isOpen()));
+
     RegisterAllContent();
     const std::string first = options.scene.empty() ? std::string(kFirstSceneName) : options.scene;
     if (!SceneManager::LoadSceneNow(first)) {
@@ -138,7 +158,7 @@ int RunApp(const AppOptions& options) {
         Engine::Step(kHeadlessStep);
         if (PlatformInfo::QuitRequested()) {
             const int code = PlatformInfo::ExitCode();
-            Engine::Reset();
+            Engine::Reset();  // stops the cameras and joins the sensor workers
             return code;
         }
         if (!options.frames) {

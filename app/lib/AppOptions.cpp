@@ -61,7 +61,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         };
         const bool takesValue = name == "--frames" || name == "--data" ||
                                 name == "--storage-root" || name == "--sensor" ||
-                                name == "--size" || name == "--scene" || name == "--capture";
+                                name == "--camera" || name == "--size" || name == "--scene" ||
+                                name == "--capture";
         if (!takesValue && value) {
             return fail("option " + name + " takes no value");
         }
@@ -100,6 +101,16 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                 } else {
                     return fail("--sensor must be sim or bluez, not '" + *v + "'");
                 }
+            } else if (name == "--camera") {
+                if (*v == "v4l2") {
+                    o.camera = CameraBackendKind::V4l2;
+                } else if (*v == "synthetic") {
+                    o.camera = CameraBackendKind::Synthetic;
+                } else if (*v == "none") {
+                    o.camera = CameraBackendKind::None;
+                } else {
+                    return fail("--camera must be v4l2, synthetic or none, not '" + *v + "'");
+                }
             } else if (name == "--scene") {
                 if (v->empty()) {
                     return fail("--scene needs a scene name");
@@ -129,6 +140,9 @@ std::string AppUsage() {
            "  --data DIR            app data folder (default $XDG_DATA_HOME/tovarix)\n"
            "  --storage-root DIR    folder that removable-storage paths are resolved under\n"
            "  --sensor sim|bluez    simulated sensors or the Bluetooth adapter\n"
+           "  --camera v4l2|synthetic|none\n"
+           "                        the machine's cameras (default with a window), a drawn\n"
+           "                        camera (default headless) or none\n"
            "  --fullscreen          full-screen window\n"
            "  --size WxH            window size in pixels (default 1280x720)\n"
            "  --help                this text\n"
@@ -136,4 +150,11 @@ std::string AppUsage() {
            "  --scene NAME          start in the scene NAME instead of the first scene\n"
            "  --capture FILE        with a window, save the last frame of a --frames run (the\n"
            "                        first frame without --frames) as a PNG file\n";
+}
+
+CameraBackendKind CameraFor(const AppOptions& options, bool windowOpen) {
+    if (options.camera) {
+        return *options.camera;
+    }
+    return windowOpen ? CameraBackendKind::V4l2 : CameraBackendKind::Synthetic;
 }

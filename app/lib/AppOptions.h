@@ -5,14 +5,16 @@
 #include <vector>
 
 enum class SensorBackend { Sim, Bluez };
+enum class CameraBackendKind { V4l2, Synthetic, None };
 
 // Command-line options of tovarix.
 struct AppOptions {
     bool headless = false;
-    std::optional<long long> frames;      // run this many frames, then exit 0
-    std::string dataFolder;               // empty: the default app data folder
-    std::string storageRoot;              // empty: "/"
-    std::optional<SensorBackend> sensor;  // unset: simulated unless an adapter answers
+    std::optional<long long> frames;          // run this many frames, then exit 0
+    std::string dataFolder;                   // empty: the default app data folder
+    std::string storageRoot;                  // empty: "/"
+    std::optional<SensorBackend> sensor;      // unset: simulated unless an adapter answers
+    std::optional<CameraBackendKind> camera;  // unset: see CameraFor
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
@@ -31,3 +33,7 @@ struct AppOptionsResult {
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
 
 std::string AppUsage();
+
+// The cameras a run uses: the one asked for, else the machine's (V4L2) with a window and the
+// synthetic camera headless.
+CameraBackendKind CameraFor(const AppOptions& options, bool windowOpen);

@@ -24,24 +24,40 @@ TEST(AppOptionsTest, GoodCommandLines) {
 
 TEST(AppOptionsTest, BadCommandLinesGiveOneLineErrors) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},
-        {"--frames"},
-        {"--frames", "-1"},
-        {"--frames", "12x"},
-        {"--frames", ""},
-        {"--sensor", "usb"},
-        {"--size", "800"},
-        {"--size", "0x480"},
-        {"--size", "99999x1"},
-        {"--headless=yes"},
-        {"--data", ""},
-        {"extra"},
-        {"--frames", "99999999999999999999999"},
+        {"--bogus"},         {"--frames"},
+        {"--frames", "-1"},  {"--frames", "12x"},
+        {"--frames", ""},    {"--sensor", "usb"},
+        {"--camera", "usb"}, {"--camera", ""},
+        {"--camera"},        {"--size", "800"},
+        {"--size", "0x480"}, {"--size", "99999x1"},
+        {"--headless=yes"},  {"--data", ""},
+        {"extra"},           {"--frames", "99999999999999999999999"},
     };
     for (const auto& args : bad) {
         const auto r = ParseAppOptions(args);
         EXPECT_NE(r.error, "") << args.front();
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(AppOptionsTest, CameraChoice) {
+    struct Case {
+        std::vector<std::string> args;
+        bool window;
+        CameraBackendKind want;
+    };
+    const Case cases[] = {
+        {{}, true, CameraBackendKind::V4l2},
+        {{}, false, CameraBackendKind::Synthetic},
+        {{"--camera", "none"}, true, CameraBackendKind::None},
+        {{"--camera=synthetic"}, true, CameraBackendKind::Synthetic},
+        {{"--camera", "v4l2"}, false, CameraBackendKind::V4l2},
+    };
+    for (const Case& c : cases) {
+        const auto r = ParseAppOptions(c.args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(CameraFor(r.options, c.window), c.want)
+            << (c.args.empty() ? "default" : c.args.back()) << (c.window ? " window" : "");
     }
 }
 

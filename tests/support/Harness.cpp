@@ -8,6 +8,8 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/ble/BleCentral.h"
+#include "platform/camera/CameraBackend.h"
+#include "platform/camera/SyntheticCamera.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -35,6 +37,7 @@ std::vector<std::function<void()>>& ResetList() {
     static std::vector<std::function<void()>> list = {
         [] { Engine::Reset(); },
         [] { BleCentral::Install(nullptr); },
+        [] { CameraBackend::Install(nullptr); },
         [] { Screen::Reset(); },
         [] { AppPaths::Reset(); },
         [] { Permissions::Reset(); },
@@ -137,6 +140,13 @@ void Harness::ReleaseKey(KeyCode key) {
 
 void Harness::Type(const std::string& utf8) {
     InputFeed::Text(utf8);
+}
+
+std::shared_ptr<SyntheticCamera> Harness::UseSyntheticCamera(int devices, int width, int height) {
+    auto camera = std::make_shared<SyntheticCamera>(devices);
+    camera->SetFrameSize(width, height);
+    CameraBackend::Install(camera);
+    return camera;
 }
 
 void Harness::ScriptRandom(std::vector<double> values) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/core/Vector2.h"
 #include "platform/input/KeyCode.h"
 
+class SyntheticCamera;
 // Headless test harness: a clean process state per test, scenes built by name, frames stepped
 // at a fixed step, taps, drags and key presses through the input feed, and scripted random
 // draws. Construct one per test (or as a fixture member); making it and its going both put back
@@ -57,6 +59,11 @@ class Harness {
     std::optional<std::string> TextOf(std::string_view path) const;
     // Active in the hierarchy and, for graphics, enabled.
     bool IsShown(std::string_view path) const;
+
+    // The harness starts without a camera; this installs the synthetic one with `devices`
+    // cameras, sending frames of width x height (0 x 0: the size each camera requests).
+    std::shared_ptr<SyntheticCamera> UseSyntheticCamera(int devices = 1, int width = 0,
+                                                        int height = 0);
 
     // The next random draws return these values, in order, each forced into its range.
     void ScriptRandom(std::vector<double> values);

@@ -1,14 +1,17 @@
 #include "platform/render/Texture2D.h"
 
+#include <algorithm>
 #include <cstddef>
 
 Texture2D::Texture2D(int width, int height) {
-    if (width >= 1 && height >= 1) {
-        width_ = width;
-        height_ = height;
-        pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                       Color32());
-    }
+    Reinitialize(width, height);
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+    const bool usable = width >= 1 && height >= 1;
+    width_ = usable ? width : 0;
+    height_ = usable ? height : 0;
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32());
 }
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height) {
@@ -49,11 +52,11 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
                    static_cast<std::size_t>(x)];
 }
 
-bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
+bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
     if (pixels.size() != pixels_.size()) {
         return false;
     }
-    pixels_ = std::move(pixels);
+    std::copy(pixels.begin(), pixels.end(), pixels_.begin());
     return true;
 }
 

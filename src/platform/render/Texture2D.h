@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,12 @@ class Texture2D {
     Color32 GetPixel32(int x, int y) const;
     // Every pixel, row by row from the bottom.
     const std::vector<Color32>& pixels32() const { return pixels_; }
-    // Replaces every pixel; false (nothing changed) unless there is one per pixel.
-    bool SetPixels32(std::vector<Color32> pixels);
+    // Copies every pixel in, row by row from the bottom, into the storage the texture already
+    // has (no allocation); false (nothing changed) unless there is one per pixel.
+    bool SetPixels32(std::span<const Color32> pixels);
+    // A new size with every pixel clear, keeping the object (and whoever shows it); a size
+    // below 1 gives an empty 0 x 0 texture.
+    void Reinitialize(int width, int height);
     // Paints every pixel with one colour.
     void Fill(const Color& c);
 

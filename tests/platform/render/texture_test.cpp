@@ -65,4 +65,36 @@ TEST(Texture2DTest, BulkWritesApplyAndResourcePaths) {
     EXPECT_EQ(flag->name(), "Flag01");
 }
 
+TEST(Texture2DTest, BulkWritesCopyIntoTheStorageTheTextureHas) {
+    Texture2D tex(3, 2);
+    const Color32* storage = tex.pixels32().data();
+    std::vector<Color32> source(6, Color32(9, 8, 7, 6));
+    source[5] = Color32(1, 1, 1, 1);
+    ASSERT_TRUE(tex.SetPixels32(source));
+    EXPECT_EQ(tex.pixels32().data(), storage);
+    EXPECT_EQ(tex.GetPixel32(2, 1), Color32(1, 1, 1, 1));
+    EXPECT_EQ(tex.GetPixel32(0, 0), Color32(9, 8, 7, 6));
+    // The caller keeps its buffer for the next frame.
+    EXPECT_EQ(source.size(), 6u);
+}
+
+TEST(Texture2DTest, ReinitializeGivesANewSizeOfClearPixels) {
+    struct Case {
+        int width, height, wantWidth, wantHeight;
+    };
+    const Case cases[] = {{4, 5, 4, 5}, {1, 1, 1, 1}, {0, 3, 0, 0}, {3, -1, 0, 0}};
+    for (const Case& c : cases) {
+        Texture2D tex(2, 2);
+        tex.Fill(Color::white());
+        const auto revision = tex.revision();
+        tex.Reinitialize(c.width, c.height);
+        EXPECT_EQ(tex.width(), c.wantWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(tex.height(), c.wantHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(tex.pixels32().size(), static_cast<std::size_t>(c.wantWidth * c.wantHeight));
+        EXPECT_EQ(std::count(tex.pixels32().begin(), tex.pixels32().end(), Color32()),
+                  c.wantWidth * c.wantHeight);
+        EXPECT_EQ(tex.revision(), revision);
+    }
+}
+
 }  // namespace
