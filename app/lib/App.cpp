@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ContentRegistry.h"
+#include "SensorCentralChoice.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio_sdl/SdlMixerAudioBackend.h"
 #include "platform/engine/Engine.h"
@@ -91,6 +92,7 @@ int RunApp(const AppOptions& options) {
     }
 
     RegisterAllContent();
+    const SensorCentralChoice sensors(options.sensor);
     const std::string first = options.scene.empty() ? std::string(kFirstSceneName) : options.scene;
     if (!SceneManager::LoadSceneNow(first)) {
         std::fprintf(stderr, "tovarix: the scene '%s' is missing\n", first.c_str());
