@@ -306,7 +306,7 @@ class BluezCentral::Bus {
         if (path.empty() || m_Notifying.count(path) != 0) {
             return;
         }
-        m_Notifying.insert(path);
+        m_Notifying[path] = Target{id, m_Characteristics[path].uuid};
         Call(
             path, kCharacteristic, "StartNotify", [](sdbus::MethodCall&) {}, m_Options.callTimeout,
             [this, path](const sdbus::Error* error) {
@@ -386,21 +386,20 @@ class BluezCentral::Bus {
         std::vector<std::string> flags;
     };
 
-    // The thread: queued work, then every waiting D-Bus message, then a wait for either.
+    // The thread: every waiting D-Bus message, then the game's work (so the work sees every
+    // message that came before it), then a wait for either.
     void Loop() {
         while (true) {
+            const auto round = Clock::now();
+            const bool handled = ProcessBus();
             RunWork();
-            if (!m_Broken) {
-                try {
-                    while (m_Connection->processPendingRequest()) {
-                    }
-                } catch (const sdbus::Error& e) {
-                    ConnectionBroken(e);
-                }
-            }
             if (m_ShuttingDown &&
                 (m_Broken || m_ShutdownCalls == 0 || Clock::now() >= m_ShutdownDeadline)) {
                 return;
+            }
+            if (handled && !m_ShuttingDown) {
+                Rest(round + m_Options.batch);
+                continue;
             }
             pollfd fds[2] = {{m_WakeFd, POLLIN, 0}, {-1, 0, 0}};
             int timeout = -1;
@@ -423,10 +422,47 @@ class BluezCentral::Bus {
                 timeout = timeout < 0 ? bound : std::min(timeout, bound);
             }
             ::poll(fds, count, timeout);
-            if ((fds[0].revents & POLLIN) != 0) {
-                std::uint64_t ignored = 0;
-                [[maybe_unused]] const ssize_t n = ::read(m_WakeFd, &ignored, sizeof ignored);
+            DrainWake(fds[0]);
+        }
+    }
+
+    // True when a message was handled.
+    bool ProcessBus() {
+        bool handled = false;
+        if (!m_Broken) {
+            try {
+                while (m_Connection->processPendingRequest()) {
+                    handled = true;
+                }
+            } catch (const sdbus::Error& e) {
+                ConnectionBroken(e);
             }
+        }
+        return handled;
+    }
+
+    // Lets bus messages gather until `until`; work from the game ends the wait early for it
+    // (after the messages that came before it).
+    void Rest(Clock::time_point until) {
+        while (!m_ShuttingDown) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0) {
+                return;
+            }
+            pollfd fd{m_WakeFd, POLLIN, 0};
+            if (::poll(&fd, 1, static_cast<int>(left)) > 0) {
+                DrainWake(fd);
+                ProcessBus();
+                RunWork();
+            }
+        }
+    }
+
+    void DrainWake(const pollfd& fd) {
+        if ((fd.revents & POLLIN) != 0) {
+            std::uint64_t ignored = 0;
+            [[maybe_unused]] const ssize_t n = ::read(m_WakeFd, &ignored, sizeof ignored);
         }
     }
 
@@ -462,7 +498,7 @@ class BluezCentral::Bus {
             m_Scanning = false;
             last(m_AdapterPath, kAdapter, "StopDiscovery");
         }
-        for (const std::string& path : m_Notifying) {
+        for (const auto& [path, target] : m_Notifying) {
             last(path, kCharacteristic, "StopNotify");
         }
         m_Notifying.clear();
@@ -663,13 +699,23 @@ class BluezCentral::Bus {
             return;
         }
         std::string interface;
-        Properties changed;
-        std::vector<std::string> invalidated;
-        msg >> interface >> changed >> invalidated;
+        msg >> interface;
         const std::string path = msg.getPath();
         if (interface == kCharacteristic) {
-            CharacteristicChanged(path, changed);
-        } else if (interface == kDevice) {
+            // Only what this central subscribed to; the entry goes with the connection.
+            const auto target = m_Notifying.find(path);
+            if (target != m_Notifying.end()) {
+                if (auto value = ReadValue(msg)) {
+                    m_Central.PostValue(target->second.address, target->second.uuid,
+                                        std::move(*value));
+                }
+            }
+            return;
+        }
+        Properties changed;
+        std::vector<std::string> invalidated;
+        msg >> changed >> invalidated;
+        if (interface == kDevice) {
             const auto it = m_Devices.find(path);
             if (it != m_Devices.end()) {
                 DeviceChanged(it->second, changed, invalidated);
@@ -687,27 +733,34 @@ class BluezCentral::Bus {
         }
     }
 
-    void CharacteristicChanged(const std::string& path, const Properties& changed) {
-        if (m_Notifying.count(path) == 0) {
-            return;
+    // The "Value" among a characteristic's changed properties, read in place: notifications
+    // are the bulk of the traffic, and building a variant for each costs more than the rest.
+    static std::optional<std::vector<std::uint8_t>> ReadValue(sdbus::Message& msg) {
+        std::optional<std::vector<std::uint8_t>> value;
+        if (!msg.enterContainer("{sv}")) {
+            return value;
         }
-        auto value = Get<std::vector<std::uint8_t>>(changed, "Value");
-        if (!value) {
-            return;
+        while (msg.enterDictEntry("sv")) {
+            std::string key;
+            std::string type;
+            std::string contents;
+            msg >> key;
+            msg.peekType(type, contents);
+            if (key == "Value" && contents == "ay") {
+                std::vector<std::uint8_t> bytes;
+                msg.enterVariant("ay");
+                msg >> bytes;
+                msg.exitVariant();
+                value = std::move(bytes);
+            } else {
+                sdbus::Variant other;
+                msg >> other;
+            }
+            msg.exitDictEntry();
         }
-        const auto ch = m_Characteristics.find(path);
-        if (ch == m_Characteristics.end()) {
-            return;
-        }
-        const Characteristic& c = ch->second;
-        const auto s = m_Services.find(c.service);
-        if (s == m_Services.end()) {
-            return;
-        }
-        const auto d = m_Devices.find(s->second.device);
-        if (d != m_Devices.end() && d->second.link == Link::Connected) {
-            m_Central.PostValue(d->second.address, c.uuid, std::move(*value));
-        }
+        msg.clearFlags();
+        msg.exitContainer();
+        return value;
     }
 
     // Returns whether the change is a sighting (a fresh RSSI or advertising report).
@@ -801,7 +854,7 @@ class BluezCentral::Bus {
         d.link = Link::None;
         d.gattReported = false;
         for (auto it = m_Notifying.begin(); it != m_Notifying.end();) {
-            it = Under(*it, d.path) ? m_Notifying.erase(it) : std::next(it);
+            it = Under(it->first, d.path) ? m_Notifying.erase(it) : std::next(it);
         }
         m_Central.PostDisconnected(d.address);
     }
@@ -853,9 +906,14 @@ class BluezCentral::Bus {
     std::map<std::string, Device> m_Devices;  // by object path
     std::map<std::string, Service> m_Services;
     std::map<std::string, Characteristic> m_Characteristics;
-    std::set<std::string> m_Notifying;  // characteristics this central started notifying
-    bool m_Scanning = false;            // the game's scan runs: sightings are discoveries
-    bool m_DiscoveryAsked = false;      // StartDiscovery went out and did not fail
+    // The characteristics this central started notifying, by object path: where their values go.
+    struct Target {
+        std::string address;
+        std::string uuid;  // as BlueZ spells it
+    };
+    std::map<std::string, Target> m_Notifying;
+    bool m_Scanning = false;        // the game's scan runs: sightings are discoveries
+    bool m_DiscoveryAsked = false;  // StartDiscovery went out and did not fail
     int m_DiscoveryStarts = 0;
     std::set<std::string> m_ReportedThisScan;  // device paths
     std::set<std::string> m_Logged;            // failure kinds logged so far

@@ -16,7 +16,8 @@
 // InitError says why. A powered-off adapter initialises; scans and connections then fail with
 // logged errors until it is powered. From then on the central's own thread makes every D-Bus
 // call and receives every D-Bus event: the operations hand their work over and return at once,
-// the events are posted and reach the game on the main thread at the next poll. Calls are
+// the events are posted (in batches, see Options::batch) and reach the game on the main thread
+// at a following poll. Calls are
 // asynchronous with time-outs; a failure is logged once per kind (method and error).
 //
 // - Scans set an LE discovery filter (with the service UUIDs when given), then discover. A device
@@ -42,6 +43,11 @@ class BluezCentral : public BleCentral {
         std::chrono::milliseconds callTimeout{2000};      // scans, subscriptions, writes, power
         std::chrono::milliseconds connectTimeout{10000};  // Device1.Connect
         std::chrono::milliseconds shutdownTimeout{500};   // de-initialising waits for its calls
+        // Bus messages are taken in batches, at most one batch in this time: the game takes the
+        // reports once a frame anyway, and on a streaming sensor one wake-up for several
+        // notifications costs the process a fraction of one wake-up each. The game's own calls
+        // still go out at once.
+        std::chrono::milliseconds batch{30};
     };
 
     BluezCentral();

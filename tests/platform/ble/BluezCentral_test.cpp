@@ -440,8 +440,16 @@ class BluezMockTest : public BluezFixture {
         m_Mock = std::make_unique<BluezMock>(m_Bus);
         ASSERT_TRUE(m_Mock->Running()) << "python3-dbusmock is needed for the BlueZ tests";
         m_Adapter = m_Mock->AddAdapter("hci0", "mock");
+    }
+
+    // Started after the devices that BlueZ knows before, so it reads them with the tree.
+    void StartCentralOnMock() {
         m_Central = std::make_unique<BluezCentral>(QuickOptions());
         ASSERT_TRUE(m_Central->Initialize()) << m_Central->InitError();
+    }
+
+    bool AdapterProperty(const char* name) {
+        return m_Mock->Property(m_Adapter, "org.bluez.Adapter1", name).get<bool>();
     }
 
     void TearDown() override {
@@ -456,7 +464,9 @@ class BluezMockTest : public BluezFixture {
 
 TEST_F(BluezMockTest, DevicesAppearingDuringAScanOrSeenAgainAreDiscovered) {
     const std::string before = m_Mock->AddDevice("hci0", "11:22:33:44:55:01", "Before");
+    StartCentralOnMock();
     Scan();
+    ASSERT_TRUE(PollUntil([&] { return AdapterProperty("Discovering"); }));
     const std::string during = m_Mock->AddDevice("hci0", "11:22:33:44:55:02", "During");
     ASSERT_TRUE(PollUntil([&] { return m_Central->DiscoveredDeviceIDs().size() == 1; }));
     EXPECT_EQ(m_Central->DiscoveredDeviceNames(), (std::vector<std::string>{"During"}));
@@ -471,17 +481,15 @@ TEST_F(BluezMockTest, DevicesAppearingDuringAScanOrSeenAgainAreDiscovered) {
               (std::vector<std::string>{"11:22:33:44:55:02", "11:22:33:44:55:01"}));
     EXPECT_EQ(m_Central->DiscoveredDeviceNames()[1], "Renamed");
     EXPECT_EQ(m_Rssi, -42);
-    EXPECT_EQ(m_Mock->Property(m_Adapter, "org.bluez.Adapter1", "Discovering").get<bool>(), true);
     m_Central->StopScan();
-    ASSERT_TRUE(PollUntil([&] {
-        return !m_Mock->Property(m_Adapter, "org.bluez.Adapter1", "Discovering").get<bool>();
-    }));
+    ASSERT_TRUE(PollUntil([&] { return !AdapterProperty("Discovering"); }));
     (void)during;
 }
 
 TEST_F(BluezMockTest, ConnectDisconnectAndAdapterPower) {
     m_Mock->AddDevice("hci0", "11:22:33:44:55:01", "Sensor");
     m_Mock->AddDevice("hci0", "11:22:33:44:55:02", "Other");
+    StartCentralOnMock();
     Connect("11:22:33:44:55:01");
     Connect("11:22:33:44:55:02");
     ASSERT_TRUE(PollUntil([&] {
@@ -500,13 +508,11 @@ TEST_F(BluezMockTest, ConnectDisconnectAndAdapterPower) {
     options.bluetoothClassFolder = (m_Bus.Folder() / "no_adapters").string();
     ActivityBridgeHost host(options);
     host.Call("BluetoothOff", "BtOff");
-    ASSERT_TRUE(PollUntil(
-        [&] { return !m_Mock->Property(m_Adapter, "org.bluez.Adapter1", "Powered").get<bool>(); }));
+    ASSERT_TRUE(PollUntil([&] { return !AdapterProperty("Powered"); }));
     // Switching the adapter off loses the connection that was left.
     ASSERT_TRUE(PollUntil([&] { return Logged("disconnected 11:22:33:44:55:02"); }));
     host.Call("BluetoothOn", "BtOn");
-    ASSERT_TRUE(PollUntil(
-        [&] { return m_Mock->Property(m_Adapter, "org.bluez.Adapter1", "Powered").get<bool>(); }));
+    ASSERT_TRUE(PollUntil([&] { return AdapterProperty("Powered"); }));
     EXPECT_EQ(Count("disconnected 11:22:33:44:55:01"), 0);  // the asked-for callback took it
 }
 
