@@ -46,6 +46,7 @@ function(tovarix_test_folder dir)
         add_executable(${target} ${${kind}})
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} tovarix_test_support GTest::gmock
                                                 GTest::gtest_main)
-        gtest_discover_tests(${target} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+        gtest_discover_tests(${target} PROPERTIES LABELS ${label} ENVIRONMENT "${tovarix_no_system_bus}"
+                             DISCOVERY_TIMEOUT 60)
     endforeach()
 endfunction()

@@ -11,7 +11,7 @@ packages=(
     libepoxy-dev libstb-dev libespeak-ng-dev libsodium-dev libsdbus-c++-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libeigen3-dev dbus xvfb xauth libgl1-mesa-dri clang libfuzzer-14-dev
-    libclang-rt-14-dev llvm-14 clang-format espeak-ng libv4l-dev
+    libclang-rt-14-dev llvm-14 clang-format espeak-ng libv4l-dev python3-dbusmock
 )
 
 missing=()

@@ -7,11 +7,9 @@
 #include <thread>
 
 #include "ContentRegistry.h"
+#include "SensorCentralChoice.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio_sdl/SdlMixerAudioBackend.h"
-#include "platform/ble/BleCentral.h"
-#include "platform/ble/SensorIdentity.h"
-#include "platform/ble/SimulatedCentral.h"
 #include "platform/camera/CameraBackend.h"
 #include "platform/camera/SyntheticCamera.h"
 #include "platform/camera/V4l2Camera.h"
@@ -31,25 +29,6 @@
 
 namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
-
-// The sensors in range. The simulated ones share the data folder's sensor identity with the
-// game, so they answer its identity reply.
-void InstallSensors(const AppOptions& options) {
-    if (options.sensor == SensorBackend::Bluez) {
-        std::fprintf(stderr, "tovarix: no BlueZ central in this build; running without sensors\n");
-        return;
-    }
-    auto central = std::make_shared<SimulatedCentral>();
-    const SensorIdentity identity = SensorIdentity::LoadFromDataFolder();
-    for (int n = 1; n <= 2; ++n) {
-        SimulatedSensorDef def;
-        def.m_ID = "5C:F3:70:00:00:0" + std::to_string(n);
-        def.m_Name = "A000000" + std::to_string(n);
-        def.m_Identity = identity;
-        central->AddSensor(std::move(def));
-    }
-    BleCentral::Install(std::move(central));
-}
 
 void InstallCamera(CameraBackendKind kind) {
     switch (kind) {
@@ -130,10 +109,10 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "tovarix: --capture needs the window; nothing is captured\n");
     }
 
-    InstallSensors(options);
     InstallCamera(CameraFor(options, window.isOpen()));
 
     RegisterAllContent();
+    const SensorCentralChoice sensors(options.sensor);
     const std::string first = options.scene.empty() ? std::string(kFirstSceneName) : options.scene;
     if (!SceneManager::LoadSceneNow(first)) {
         std::fprintf(stderr, "tovarix: the scene '%s' is missing\n", first.c_str());

@@ -205,4 +205,32 @@ TEST_F(ActivityBridgeHostTest, BluetoothSwitchIsALoggedNoOpWithoutAnAdapter) {
               }));
 }
 
+TEST_F(ActivityBridgeHostTest, AnInstalledControlWithItsOwnPresenceOverridesTheKernelsList) {
+    std::vector<bool> switched;
+    ActivityBridgeHost::Options options = Quiet();
+    options.bluetoothClassFolder = Data("sys/class/bluetooth");
+    MakeDir(options.bluetoothClassFolder + "/hci0");  // the kernel lists an adapter
+    ActivityBridgeHost host(options);
+    bool present = false;
+    ActivityBridgeHost::SetAdapterPowerControl(
+        [&](bool on) {
+            switched.push_back(on);
+            return false;
+        },
+        [&] { return present; });
+    host.Call("BluetoothOff", "BtOff");
+    present = true;
+    host.Call("BluetoothOn", "BtOn");
+    // Removing the control removes its presence too: the kernel's list decides again.
+    ActivityBridgeHost::SetAdapterPowerControl({}, [] { return true; });
+    host.Call("BluetoothOff", "BtOff");
+    EXPECT_EQ(switched, (std::vector<bool>{true}));
+    EXPECT_EQ(PlatformLog::Tail(),
+              (std::vector<std::string>{
+                  "bluetooth: no adapter; BluetoothOff does nothing",
+                  "bluetooth: adapter on failed",
+                  "bluetooth: no adapter power control; BluetoothOff does nothing",
+              }));
+}
+
 }  // namespace

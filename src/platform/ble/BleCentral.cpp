@@ -51,6 +51,7 @@ void BleCentral::Deinitialize() {
     m_Subscriptions.clear();
     const std::lock_guard lock(m_ReportsMutex);
     m_Reports.clear();
+    m_WaitingValues = 0;
 }
 
 void BleCentral::ScanForPeripheralsWithServices(const std::vector<std::string>& serviceUuids,
@@ -152,6 +153,7 @@ void BleCentral::Poll() {
     {
         const std::lock_guard lock(m_ReportsMutex);
         batch.swap(m_Reports);
+        m_WaitingValues = 0;
     }
     for (Report& report : batch) {
         // A callback may de-initialise the central; the rest of the batch then goes.
@@ -169,6 +171,17 @@ std::size_t BleCentral::PendingReports() const {
 void BleCentral::Post(Report report) {
     report.generation = m_Generation.load();
     const std::lock_guard lock(m_ReportsMutex);
+    if (report.kind == ReportKind::Value) {
+        if (m_WaitingValues >= kValueCapacity) {
+            const auto oldest =
+                std::find_if(m_Reports.begin(), m_Reports.end(),
+                             [](const Report& r) { return r.kind == ReportKind::Value; });
+            m_Reports.erase(oldest);
+            m_DroppedValues.fetch_add(1);
+        } else {
+            ++m_WaitingValues;
+        }
+    }
     m_Reports.push_back(std::move(report));
 }
 
@@ -179,10 +192,16 @@ void BleCentral::Deliver(Report& r) {
             if (!m_Scanning || r.scanGeneration != m_ScanGeneration.load()) {
                 return;
             }
-            const bool known = std::find(m_DiscoveredIDs.begin(), m_DiscoveredIDs.end(), r.id) !=
-                               m_DiscoveredIDs.end();
+            const auto listed = std::find(m_DiscoveredIDs.begin(), m_DiscoveredIDs.end(), r.id);
+            const bool known = listed != m_DiscoveredIDs.end();
             const AdvertisingAction onAdvertising = m_OnAdvertising;
-            if (!known) {
+            if (known) {
+                std::string& name = m_DiscoveredNames[static_cast<std::size_t>(
+                    std::distance(m_DiscoveredIDs.begin(), listed))];
+                if (name.empty()) {
+                    name = r.name;
+                }
+            } else {
                 m_DiscoveredIDs.push_back(r.id);
                 m_DiscoveredNames.push_back(r.name);
                 if (const DiscoveredAction onDiscovered = m_OnDiscovered) {

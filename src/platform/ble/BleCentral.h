@@ -20,8 +20,15 @@
 // Devices are named by their ID (the address). UUIDs are accepted and compared in any spelling
 // (see BleUuid); callbacks hand them on in the form the stack reported them. Operations with an
 // ID, service or characteristic the central does not know are ignored.
+//
+// The reports waiting for a poll are bounded: past kValueCapacity waiting notifications the
+// oldest waiting notification is dropped and counted (DroppedValues); reports of devices,
+// connections and subscriptions are never dropped.
 class BleCentral {
   public:
+    static constexpr std::size_t kValueCapacity =
+        4096;  // waiting notifications: 20 s of a streaming sensor
+
     using DiscoveredAction = std::function<void(const std::string& id, const std::string& name)>;
     using AdvertisingAction =
         std::function<void(const std::string& id, const std::string& name, int rssi,
@@ -55,8 +62,10 @@ class BleCentral {
 
     // Stops a running scan and starts one; an empty filter finds every peripheral. Starting a
     // scan empties the discovered lists; each newly seen device is then appended to them (IDs
-    // and names parallel, in discovery order) just before its discovered callback. Every
-    // advertising report of the scan goes to the advertising callback.
+    // and names parallel, in discovery order) just before its discovered callback. A later
+    // report that names a device listed without a name fills the name in at its place (stacks
+    // often learn names after addresses). Every advertising report of the scan goes to the
+    // advertising callback.
     void ScanForPeripheralsWithServices(const std::vector<std::string>& serviceUuids,
                                         DiscoveredAction onDiscovered,
                                         AdvertisingAction onAdvertising);
@@ -88,6 +97,8 @@ class BleCentral {
     void Poll();
     // Reports waiting for the next poll (any thread).
     std::size_t PendingReports() const;
+    // Notifications dropped because too many were waiting, since construction (any thread).
+    std::uint64_t DroppedValues() const { return m_DroppedValues.load(); }
 
   protected:
     // Backend hooks, called on the main thread while initialised. UUIDs are normalised.
@@ -170,5 +181,7 @@ class BleCentral {
     std::atomic<std::uint64_t> m_Generation{1};      // bumped by Deinitialize
     std::atomic<std::uint64_t> m_ScanGeneration{1};  // bumped by every scan start and stop
     mutable std::mutex m_ReportsMutex;
-    std::deque<Report> m_Reports;  // guarded by m_ReportsMutex
+    std::deque<Report> m_Reports;     // guarded by m_ReportsMutex
+    std::size_t m_WaitingValues = 0;  // Value reports in m_Reports; guarded by m_ReportsMutex
+    std::atomic<std::uint64_t> m_DroppedValues{0};
 };

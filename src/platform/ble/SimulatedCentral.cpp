@@ -23,7 +23,8 @@ SimulatedCentral::SimulatedCentral() = default;
 SimulatedCentral::~SimulatedCentral() = default;
 
 SimulatedSensor& SimulatedCentral::AddSensor(SimulatedSensorDef def) {
-    m_Sensors.push_back(std::make_unique<SimulatedSensor>(*this, std::move(def)));
+    SimulatedSensorLink& link = *this;
+    m_Sensors.push_back(std::make_unique<SimulatedSensor>(link, std::move(def)));
     SimulatedSensor& sensor = *m_Sensors.back();
     SensorAdvertises(sensor);
     return sensor;

@@ -15,7 +15,7 @@
 // notifications on the next poll. The sensors' clocks follow the engine's real time at each
 // poll (switch off with SetFollowEngineClock(false) and call Advance to drive them by hand).
 // Main thread only.
-class SimulatedCentral : public BleCentral {
+class SimulatedCentral : public BleCentral, private SimulatedSensorLink {
   public:
     SimulatedCentral();
     ~SimulatedCentral() override;
@@ -45,12 +45,10 @@ class SimulatedCentral : public BleCentral {
     void BeforeDelivery() override;
 
   private:
-    friend class SimulatedSensor;
-
     // From the sensors.
-    void SensorNotify(const SimulatedSensor& sensor, std::vector<std::uint8_t> bytes);
-    void SensorLinkLost(SimulatedSensor& sensor);
-    void SensorAdvertises(const SimulatedSensor& sensor);
+    void SensorNotify(const SimulatedSensor& sensor, std::vector<std::uint8_t> bytes) override;
+    void SensorLinkLost(SimulatedSensor& sensor) override;
+    void SensorAdvertises(const SimulatedSensor& sensor) override;
 
     bool Advertised(const SimulatedSensor& sensor) const;
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/ble/BleUuid.h"
-#include "platform/ble/SimulatedCentral.h"
 
 namespace {
 
@@ -65,8 +64,8 @@ void PutQuaternion(std::vector<std::uint8_t>& frame, std::size_t at, const Quate
 
 }  // namespace
 
-SimulatedSensor::SimulatedSensor(SimulatedCentral& central, SimulatedSensorDef def)
-    : m_Central(central), m_Def(std::move(def)) {}
+SimulatedSensor::SimulatedSensor(SimulatedSensorLink& link, SimulatedSensorDef def)
+    : m_Link(link), m_Def(std::move(def)) {}
 
 std::string SimulatedSensor::ServiceUuid() const {
     return Spell(UuidsOf(m_Def.m_Profile).service, m_Def.m_UuidCase);
@@ -122,17 +121,17 @@ void SimulatedSensor::PowerOn() {
         return;
     }
     m_PoweredOn = true;
-    m_Central.SensorAdvertises(*this);
+    m_Link.SensorAdvertises(*this);
 }
 
 void SimulatedSensor::LoseLink() {
     if (m_Connected) {
-        m_Central.SensorLinkLost(*this);
+        m_Link.SensorLinkLost(*this);
     }
 }
 
 void SimulatedSensor::SendRaw(std::span<const std::uint8_t> bytes) {
-    m_Central.SensorNotify(*this, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    m_Link.SensorNotify(*this, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 void SimulatedSensor::SendRaw(std::string_view bytes) {
@@ -318,5 +317,5 @@ void SimulatedSensor::SendFrame(std::string_view text) {
 }
 
 void SimulatedSensor::SendFrameBytes(std::vector<std::uint8_t> frame) {
-    m_Central.SensorNotify(*this, std::move(frame));
+    m_Link.SensorNotify(*this, std::move(frame));
 }

@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "platform/ble/SimulatedSensorDef.h"
-
-class SimulatedCentral;
+#include "platform/ble/SimulatedSensorLink.h"
 
 // A swing sensor as seen from its own side of the link, speaking the 17-byte frame protocol:
 // when the app subscribes it asks "WHO"; the right identity reply makes it send its
 // authentication frame followed by its version, firmware and battery reports; it answers the
 // text commands (each ending in a carriage return) and streams motion frames at 200 samples/s
 // between "MDRQ" and "MDST". Tests and demonstrations press its keys, report stability, switch
-// it off or send raw bytes. Owned by a SimulatedCentral; main thread only.
+// it off or send raw bytes. Carried by a SimulatedSensorLink (the simulated central, or a
+// stand-in Bluetooth service); one thread at a time.
 class SimulatedSensor {
   public:
     static constexpr int kSamplesPerSecond = 200;
     static constexpr std::size_t kFrameSize = 17;
 
-    SimulatedSensor(SimulatedCentral& central, SimulatedSensorDef def);
+    SimulatedSensor(SimulatedSensorLink& link, SimulatedSensorDef def);
 
     const SimulatedSensorDef& Def() const { return m_Def; }
     const std::string& ID() const { return m_Def.m_ID; }
@@ -67,16 +67,15 @@ class SimulatedSensor {
     // Advances the sensor's clock: motion samples and battery reports that fall due are sent.
     void Advance(double seconds);
 
-  private:
-    friend class SimulatedCentral;
-
-    // Called by the central.
+    // The link's side, called by what carries the sensor: a central connected, the link went,
+    // notifications were switched on or off, the central wrote bytes.
     void OnConnected();
     void OnLinkLost();
     void OnSubscribed();
     void OnUnsubscribed();
     void OnWrite(std::span<const std::uint8_t> bytes);
 
+  private:
     void HandleCommand(std::string_view command);
     void SendFrame(std::string_view text);  // padded with zeros to 17 bytes
     void SendFrameBytes(std::vector<std::uint8_t> frame);
@@ -86,7 +85,7 @@ class SimulatedSensor {
     void SendKey(int key, bool down);
     void StreamDue();
 
-    SimulatedCentral& m_Central;
+    SimulatedSensorLink& m_Link;
     SimulatedSensorDef m_Def;
     bool m_PoweredOn = true;
     bool m_Connected = false;

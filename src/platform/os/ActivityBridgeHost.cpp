@@ -27,6 +27,7 @@ constexpr double kNormalArgument = 10.0;  // the activity's arguments are tenths
 std::atomic<SpeechOutput> g_Output{SpeechOutput::Silent};
 std::mutex g_ControlMutex;
 ActivityBridgeHost::AdapterPower g_AdapterControl;
+ActivityBridgeHost::AdapterPresence g_AdapterPresence;
 
 std::optional<double> Tenths(std::string_view argument) {
     double value = 0.0;
@@ -157,8 +158,9 @@ SpeechOutput ActivityBridgeHost::SpeechOutputMode() {
     return g_Output;
 }
 
-void ActivityBridgeHost::SetAdapterPowerControl(AdapterPower control) {
+void ActivityBridgeHost::SetAdapterPowerControl(AdapterPower control, AdapterPresence presence) {
     std::lock_guard lock(g_ControlMutex);
+    g_AdapterPresence = control ? std::move(presence) : AdapterPresence{};
     g_AdapterControl = std::move(control);
 }
 
@@ -172,6 +174,16 @@ void ActivityBridgeHost::Speak(std::string_view text) {
 }
 
 bool ActivityBridgeHost::AdapterPresent() const {
+    if (!m_Options.adapterPower) {
+        AdapterPresence presence;
+        {
+            std::lock_guard lock(g_ControlMutex);
+            presence = g_AdapterPresence;
+        }
+        if (presence) {
+            return presence();
+        }
+    }
     for (const std::string& name : FileSystem::ListDirectories(m_Options.bluetoothClassFolder)) {
         if (name.rfind("hci", 0) == 0) {
             return true;

@@ -22,7 +22,9 @@ class SpeechWorker;
 //   "TTS_SetLang" name  the voice for a language name (VoiceOf); unknown names keep the voice
 //   "TTS_Play" text     speaks the text with the settings above on the speech thread
 //   "BluetoothOff"/"BluetoothOn"  the adapter's power through the installed adapter control;
-//                       a logged no-op when there is no adapter or no control
+//                       a logged no-op when there is no adapter or no control. The adapter is
+//                       present when the installed control says so (a BlueZ backend asks
+//                       BlueZ), else when the kernel lists one
 //   "VersionCode" path  answers "Version_NameStr1" (the running app's version) and
 //                       "Version_NameStr2" (the package's version) for an update package
 //                       (UpdatePackage), or "Update_Refused" when the file is not one
@@ -53,6 +55,8 @@ class ActivityBridgeHost {
     using Speaker = std::function<void(const SpeechUtterance&, const std::atomic<bool>& stop)>;
     // Switches the Bluetooth adapter on or off; false when it could not.
     using AdapterPower = std::function<bool(bool on)>;
+    // Whether the adapter the control switches is there.
+    using AdapterPresence = std::function<bool()>;
 
     struct Options {
         std::string appVersion{kAppVersion};  // the running app's version
@@ -93,9 +97,10 @@ class ActivityBridgeHost {
     // front end sets Device). Any thread.
     static void SetSpeechOutputMode(SpeechOutput output);
     static SpeechOutput SpeechOutputMode();
-    // The adapter power switch used when Options has none (a BlueZ backend installs one); an
-    // empty function removes it.
-    static void SetAdapterPowerControl(AdapterPower control);
+    // The adapter power switch used when Options has none (a BlueZ backend installs one), with
+    // the adapter's presence as the backend sees it (empty: the kernel's list decides); an empty
+    // control removes both.
+    static void SetAdapterPowerControl(AdapterPower control, AdapterPresence presence = {});
 
   private:
     void Speak(std::string_view text);
