@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SensorCentralChoice.h"
@@ -48,8 +51,11 @@ struct ProgramRun {
     std::string output;
 };
 
+// With `until`, the program runs in real time until its output holds that text or `limit`
+// passes, and is then stopped.
 ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& systemBus,
-                      const std::filesystem::path& folder) {
+                      const std::filesystem::path& folder, const std::string& until = {},
+                      std::chrono::seconds limit = std::chrono::seconds(60)) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         if (std::strncmp(*e, "DBUS_SYSTEM_BUS_ADDRESS=", 24) != 0) {
@@ -78,7 +84,26 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& s
     ProgramRun run;
     if (::posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argp.data(), envp.data()) == 0) {
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        if (!until.empty()) {
+            const auto deadline = std::chrono::steady_clock::now() + limit;
+            bool ended = false;
+            while (!ended && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::ifstream partial(log);
+                const std::string text((std::istreambuf_iterator<char>(partial)),
+                                       std::istreambuf_iterator<char>());
+                if (text.find(until) != std::string::npos) {
+                    break;
+                }
+                ended = ::waitpid(pid, &status, WNOHANG) == pid;
+            }
+            if (!ended) {
+                ::kill(pid, SIGTERM);
+                ::waitpid(pid, &status, 0);
+            }
+        } else {
+            ::waitpid(pid, &status, 0);
+        }
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -171,6 +196,46 @@ TEST_F(SensorCentralChoiceTest, TheGameOnBluezStopsItsBusThreadAndEnds) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(LinesWith(run.output, "tovarix: sensors through BlueZ (/org/bluez/hci0)"), 1)
         << run.output;
+}
+
+// The supervisor over BlueZ: with sensor play on and the fake sensor A0000001 registered, the
+// game connects it by itself. The bus answers in real time, so the game runs paced (no frame
+// count) until it says so.
+TEST_F(SensorCentralChoiceTest, TheSupervisorConnectsTheRegisteredSensorOverBluez) {
+    FakeBluezService fake(m_Bus);
+    ASSERT_TRUE(fake.Running());
+    fake.AddSensor(FakeSensorDef{});
+    const auto data = m_Bus.Folder() / "data";
+    std::filesystem::create_directories(data);
+    const std::vector<std::string> common = {"--headless", "--sensor",    "bluez",
+                                             "--data",     data.string(), "--storage-root",
+                                             data.string()};
+    std::vector<std::string> first = common;
+    first.insert(first.end(), {"--frames", "2"});
+    ASSERT_EQ(RunProgram(first, m_Bus.Address(), m_Bus.Folder()).status, 0);
+    // Line 111 of the option file is the sensor-play switch.
+    std::vector<std::string> options;
+    {
+        std::ifstream in(data / "Option.txt");
+        for (std::string line; std::getline(in, line);) {
+            options.push_back(line);
+        }
+    }
+    ASSERT_GE(options.size(), 111u);
+    options[110] = "True";
+    {
+        std::ofstream out(data / "Option.txt", std::ios::trunc);
+        for (const std::string& line : options) {
+            out << line << '\n';
+        }
+        std::ofstream registry(data / "BluetoothM.txt", std::ios::trunc);
+        registry << "A0000001\n5C:F3:70:00:00:01\n";
+    }
+    const std::string success =
+        "Main Senser : 자동연결 [성공]  SenName : A0000001 SenAddress : 5C:F3:70:00:00:01";
+    const ProgramRun run = RunProgram(common, m_Bus.Address(), m_Bus.Folder(), success);
+    EXPECT_EQ(LinesWith(run.output, "tovarix: sensors through BlueZ"), 1) << run.output;
+    EXPECT_EQ(LinesWith(run.output, success), 1) << run.output;
 }
 
 }  // namespace
