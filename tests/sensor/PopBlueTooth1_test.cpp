@@ -146,6 +146,18 @@ TEST_F(PopBlueTooth1Test, AChosenRowIsRegisteredConnectedAndActivatedAtItsPoll) 
     EXPECT_NE(std::find(writes.begin(), writes.end(), "FNDD\r"), writes.end());
 }
 
+TEST_F(PopBlueTooth1Test, AFailedRegistrySaveIsLoggedAndTheConnectionGoesOn) {
+    PopBlueTooth1* pop = OpenScanned(2);
+    std::filesystem::create_directories(m_Data / "BluetoothM.txt" / "blocked");
+    PlatformLog::ClearTail();
+    pop->ButClick_ScanListSelect(0);
+    EXPECT_EQ(LogCount("Sensor registry: "), 1);
+    EXPECT_EQ(GolfDocment::m_SenInfo.m_BlueTooth_SensorList.size(), 1u);
+    EXPECT_EQ(m_Harness->TextOf(kMsg), "Connecting... ");
+    Step(kFramesPerSecond);
+    EXPECT_EQ(Link().GetActiveID(), Id(1));
+}
+
 TEST_F(PopBlueTooth1Test, ASensorThatNeverAuthenticatesFailsAfterTheEleventhPoll) {
     SimulatedSensorDef stranger = Def(4);
     stranger.m_Identity.m_IdentityReply = "OTHERONE";

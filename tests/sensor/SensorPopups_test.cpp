@@ -82,6 +82,20 @@ TEST_F(SensorPopupsTest, AClubSlotButtonMovesTheMarkAndSavesWithoutSound) {
     EXPECT_FALSE(GolfDocment::gViewDlg.m_Pop_BlueTooth2);
 }
 
+TEST_F(SensorPopupsTest, AFailedOptionSaveIsLoggedAndTheAssignmentStands) {
+    BootToLoop();
+    std::filesystem::remove(m_Data / "Option.txt");
+    std::filesystem::create_directories(m_Data / "Option.txt" / "blocked");
+    PopBlueTooth2* pop = Open<PopBlueTooth2>("PopBlueTooth2");
+    Step();
+    PlatformLog::ClearTail();
+    pop->m_ViewLine1[3]->GetComponent<PopBlueToothDlg1>()->ButClick_Club(1);
+    EXPECT_EQ(GolfDocment::gOption.BlueTooth_GetPlaySenNum(0, 1), 3);
+    EXPECT_EQ(LogCount("Options: "), 1);
+    Step();
+    EXPECT_TRUE(SceneManager::IsLoaded("PopBlueTooth2"));
+}
+
 TEST_F(SensorPopupsTest, APlayerButtonWritesTheRowsSensorIntoAllFiveSlotsOfItsType) {
     BootToLoop();
     PopBlueTooth2* pop = Open<PopBlueTooth2>("PopBlueTooth2");
