@@ -221,7 +221,8 @@ struct GolfOption {
     // file is not rewritten after reading.
     void FileLoad();
     // Writes all 126 stored values to the option file at once (temporary file renamed over
-    // the old one). False when the file could not be written; the old file is then intact.
+    // the old one). False (one log line) when the file could not be written; the old file is
+    // then intact.
     bool FileSave() const;
 
     // The option file's text: the 126 lines in order, each ended by LF.

@@ -10,6 +10,7 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/PlatformLog.h"
 
 namespace _GolfLib {
 
@@ -324,7 +325,11 @@ bool GolfOption::FileSave() const {
     if (slash != std::string::npos && slash > 0) {
         FileSystem::CreateDirectories(m_FileName.substr(0, slash));
     }
-    return AtomicFile::WriteText(m_FileName, FileSaveText());
+    if (!AtomicFile::WriteText(m_FileName, FileSaveText())) {
+        PlatformLog::Write("Options: " + m_FileName + " could not be written; it is unchanged");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace _GolfLib

@@ -12,9 +12,9 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "sensor/BT_ManagerScript.h"
+#include "sensor/BlueToothReSet.h"
 #include "sensor/SensorLangString.h"
 #include "services/SoundManager.h"
-#include "shell/ActivityBridge.h"
 // The one upward include of the sensor link: the supervisor starts and restarts the worker.
 #include "swing/BT_Client.h"
 
@@ -576,62 +576,17 @@ void Main_Senser::BlueToothReSet_Event() {
 }
 
 void Main_Senser::BlueToothReSet_Update(float timeMove) {
-    GolfSenInfo& info = *m_SenInfo;
-    if (!info.m_BlueToothReSet_Use || PairingPopupOpen()) {
+    if (PairingPopupOpen()) {
         return;
     }
-    const bool activity = GolfDocment::m_AndroidJavaObject != nullptr;
-    switch (info.m_BlueToothReSet_State) {
-        case 1:
-            info.m_BlueToothReSet_Times += timeMove;
-            if (info.m_BlueToothReSet_Times >= kResetCheck) {
-                info.m_BlueToothReSet_Times = 0.0f;
-                if (m_SenMgr->GetConnectedIDCount() == 0) {
-                    info.m_BlueToothReSet_State = 2;
-                    Log("Main Senser : 블루투스 리셋 [ 연결 확인 ]");
-                }
-            }
-            return;
-        case 2:
-            info.m_BlueToothReSet_State = 3;
-            info.m_BlueToothReSet_Times = 0.0f;
-            if (activity) {
-                info.m_BlueTooth_Active = false;
-                ActivityBridge::CallActivity("BluetoothOff", "BtOff");
-                Log("Main Senser : 블루투스 리셋 [ OFF ]");
-            }
-            return;
-        case 3:
-            info.m_BlueToothReSet_Times += timeMove;
-            if (info.m_BlueToothReSet_Times > kResetPower) {
-                info.m_BlueToothReSet_State = 4;
-                info.m_BlueToothReSet_Times = 0.0f;
-            }
-            return;
-        case 4:
-            info.m_BlueToothReSet_State = 5;
-            info.m_BlueToothReSet_Times = 0.0f;
-            if (activity) {
-                info.m_BlueTooth_Active = true;
-                ActivityBridge::CallActivity("BluetoothOn", "BtOn");
-                Log("Main Senser : 블루투스 리셋 [ ON ]");
-            }
-            return;
-        case 5:
-            info.m_BlueToothReSet_Times += timeMove;
-            if (info.m_BlueToothReSet_Times > kResetPower) {
-                info.m_BlueToothReSet_Use = false;
-                info.m_BlueToothReSet_State = 0;
-                info.m_BlueToothReSet_Times = 0.0f;
-                Log("Main Senser : 블루투스 리셋 [ 종료 ]");
-                MsgBox1_SetState(0);
-            }
-            return;
-        default:
-            info.m_BlueToothReSet_Use = false;
-            info.m_BlueToothReSet_State = 0;
-            info.m_BlueToothReSet_Times = 0.0f;
-            return;
+    static const BlueToothReSet::Lines kLines{
+        .checked = "Main Senser : 블루투스 리셋 [ 연결 확인 ]",
+        .off = "Main Senser : 블루투스 리셋 [ OFF ]",
+        .on = "Main Senser : 블루투스 리셋 [ ON ]",
+        .end = "Main Senser : 블루투스 리셋 [ 종료 ]",
+    };
+    if (BlueToothReSet::Step(*m_SenInfo, *m_SenMgr, timeMove, kLines)) {
+        MsgBox1_SetState(0);
     }
 }
 

@@ -51,8 +51,6 @@ class Main_Senser : public Component {
     static constexpr float kAutoConnectPoll = 1.0f;    // s between connection polls
     static constexpr int kAutoConnectPolls = 10;       // polls a connection may take
     static constexpr int kAutoConnectRounds = 2;       // scan rounds before the box's button
-    static constexpr float kResetCheck = 0.5f;         // s between reset step 1 checks
-    static constexpr float kResetPower = 4.0f;         // s the adapter stays off, then on
     static constexpr float kThreadCheck = 1.0f;        // s between watchdog checks
     static constexpr int kThreadCheckMax = 5;          // unchanged checks tolerated
 
