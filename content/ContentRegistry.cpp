@@ -3,10 +3,12 @@
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
 #include "platform/engine/SceneManager.h"
+#include "play/PlayScenes.h"
 #include "shell/ShellScenes.h"
 
 void RegisterAllContent() {
     RegisterCourtScenes();
     RegisterShellScenes();
+    RegisterPlayScenes();
     FrontendFixture::Register();
 }
