@@ -404,6 +404,9 @@ void GamePlay_Base::RestartLoad() {
     m_LoadState = 0;
     m_LoadTimes.fill(0.0f);
     m_AssetLoad = m_AssetError1 = m_AssetError2 = m_AssetCheck1 = m_AssetCheck2 = false;
+    m_LoggedState = -2;
+    m_FolderChecks = 0;
+    m_NoHoleTime = 0.0f;
 }
 
 void GamePlay_Base::Load_ReLoad() {

@@ -26,6 +26,7 @@
 #include "play/GolfFunction_UserOrder.h"
 #include "play/PlayScenes.h"
 #include "services/GolfLangString.h"
+#include "services/SoundManager.h"
 #include "support/Harness.h"
 
 namespace {
@@ -43,6 +44,7 @@ const std::vector<std::string> kStandIns = {"03000_01H",
                                             "05100_01H",
                                             "05100_02H",
                                             "10000_01H",
+                                            "10000_02H",
                                             "10000_03H",
                                             "GamePlay_Stroke",
                                             "GamePlay_Long",
@@ -452,6 +454,50 @@ TEST_F(LoaderTest, HaltsWithTheirLogLineAndTheButtonReturnsToTheMainMenu) {
         EXPECT_FALSE(GolfDocment::gViewDlg.m_Pop_Loading2) << c.name;
         EXPECT_FALSE(GolfDocment::gPlay.m_Course_LoadBackImage) << c.name;
         EXPECT_EQ(loads.back(), "GameSelect01") << c.name;
+    }
+}
+
+// The end of stroke loading speaks the play user's club voice; a gateball load speaks none.
+TEST_F(LoaderTest, StrokeLoadsEndWithTheClubVoice) {
+    StandIns();
+    SoundManager* sound = SoundManager::CreateService();
+    ASSERT_NE(sound, nullptr);
+    sound->Voice_SetLang(_GolfLib::_LANG_MODE::ENGLISH);
+    GolfDocment::gUser.UserPlay_SetSlot(1);
+    struct Case {
+        _GAME_MODE mode;
+        int course;
+        bool voice;
+    };
+    for (const Case& c :
+         {Case{_GAME_MODE::GAME_STROKE, 10000, true}, Case{_GAME_MODE::STROKE_PUTTING, 10000, true},
+          Case{_GAME_MODE::GATEBALL_COURT1, 5100, false}}) {
+        h.Step();
+        h.ClearSounds();
+        Start(c.mode, c.course, 1);
+        StepUntilDone(0.1f);
+        bool spoken = false;
+        for (const std::string& clip : h.PlayedClips()) {
+            spoken = spoken || clip.find("Swing02") != std::string::npos;
+        }
+        EXPECT_EQ(spoken, c.voice) << static_cast<int>(c.mode);
+    }
+}
+
+TEST(GamePlayBaseTextTest, MessageBoxTexts) {
+    struct Case {
+        int type;
+        int lang;
+        bool strokePay;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, false, "Please try to recover!"}, {2, 1, true, "복구를 시도하세요!"},
+        {0, 0, true, "Please try to recover"},   {0, 1, true, "SD or USB를 체크하세요"},
+        {0, 1, false, "복구를 시도하세요"},      {0, 2, false, "Please try to recover"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GamePlay_Base::MsgBox_GetText(c.type, c.lang, c.strokePay), c.text);
     }
 }
 
