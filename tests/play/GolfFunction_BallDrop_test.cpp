@@ -9,6 +9,7 @@
 #include "TerrainWorld.h"
 #include "model/GolfDocment.h"
 #include "model/GolfHole.h"
+#include "model/GolfTee.h"
 #include "model/GolfUser.h"
 #include "play/GolfAreaCode.h"
 #include "support/Harness.h"
@@ -220,6 +221,31 @@ TEST(GolfFunctionBallDropTest, PuttingVariants) {
     EXPECT_NEAR(match->m_Pos.z, 2.05f, 1e-3f);
     EXPECT_TRUE(drop.SetPutMatch({0.0f, 0.0f, 3.0f}, {0.0f, 0.0f, 0.0f})->CheckArea_Green());
     EXPECT_FALSE(drop.SetPutMatch({0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 0.0f}).has_value());
+}
+
+// With a selected hole: the probe under a point, and the practice spot d metres from the cup
+// towards the WHITE tee.
+TEST(GolfFunctionBallDropTest, PuttingVariantsOnTheSelectedHole) {
+    using namespace terrain_test;
+    Harness h;
+    GolfDocment::gCourse.CourseData_MakeBuiltIn();
+    GolfDocment::gCourse.Course_SetSelect(4000);
+    GolfDocment::gCourse.Hole_SetSelect(0);
+    GolfHole& hole = *GolfDocment::gCourse.CourseData_GetSelectHole();
+    hole.HoleCup_SetAverage({0.0f, 0.0f, 0.0f});
+    hole.m_ShotPos_Position[static_cast<int>(_GolfLib::_GOLF_TEE::WHITE)] = {30.0f, 0.0f, 40.0f};
+    GolfDocment::gOption.m_PuttingPractice_Distance = 5.0f;
+    Patch("Green", "GREEN", 0.0f, 0.0f, 10.0f);
+    GolfFunction_BallDrop drop;
+    const auto spot = drop.SetPutPractice();
+    ASSERT_TRUE(spot.has_value());
+    EXPECT_NEAR(spot->m_Pos.x, 3.0f, 1e-3f);
+    EXPECT_NEAR(spot->m_Pos.z, 4.0f, 1e-3f);
+    EXPECT_TRUE(spot->CheckArea_Green());
+    const auto under = drop.SetPutStroke({2.0f, 0.0f, -1.0f});
+    ASSERT_TRUE(under.has_value());
+    EXPECT_NEAR(under->m_Pos.x, 2.0f, 1e-3f);
+    EXPECT_FALSE(drop.SetPutStroke({50.0f, 0.0f, 0.0f}).has_value());
 }
 
 }  // namespace
