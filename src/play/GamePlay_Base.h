@@ -47,13 +47,14 @@ class GamePlay_Base : public Component {
     float m_TimeCount1 = 0.0f;        // s, the recheck timer of state 1
     int m_LoadState = 0;              // 0 to 12 loading, 100 done, -1 halted
     int m_LoadStateEx = 0;            // step of the resource-bundle load, which nothing starts
-    std::array<float, kLoadTimeCount> m_LoadTimes =
-        {};  // progress per state; T[12] drives the gauge
+    // Progress value per state (T[n]); only T[12] drives the gauge, entries 13 to 19 are unused.
+    std::array<float, kLoadTimeCount> m_LoadTimes = {};
     _GolfLib::GolfCourseFileData m_CourseFile;
     std::string m_CourseFilePath1;  // the course's folder in the play course tree
     std::string m_CourseFilePath2;  // the loading folder
     std::string m_CourseFilePath3;  // the loading folder as a file address
     std::string m_CourseFileName;   // the hole's course file
+    // Flags of the resource-bundle load; it is left out of this edition, so they stay false.
     bool m_AssetLoad = false;
     bool m_AssetError1 = false;
     bool m_AssetError2 = false;
