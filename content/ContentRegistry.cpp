@@ -3,6 +3,7 @@
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
 #include "platform/engine/SceneManager.h"
+#include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
 
@@ -10,5 +11,6 @@ void RegisterAllContent() {
     RegisterCourtScenes();
     RegisterShellScenes();
     RegisterSensorScenes();
+    RegisterPlayScenes();
     FrontendFixture::Register();
 }

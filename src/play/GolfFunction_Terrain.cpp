@@ -356,7 +356,7 @@ int GolfFunction_Terrain::GetSurface_RayPosDir(const Vector3& pos, const Vector3
 }
 
 Vector3 GolfFunction_Terrain::HoleCup_SearchPos(const Vector3& p) const {
-    const std::optional<GolfArea> a = RayPosDir_GetArea({p.x, p.y + kProbeHeight, p.z});
+    const std::optional<GolfArea> a = RayPos_Ground(p);
     if (a && a->m_Return) {
         return {a->m_Pos.x, a->m_Pos.y - kCupDepth, a->m_Pos.z};
     }

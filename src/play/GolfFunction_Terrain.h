@@ -56,6 +56,12 @@ class GolfFunction_Terrain {
     std::optional<_GolfLib::GolfArea> RayPosDir_LandHit(const RaycastHit& hit) const;
     std::optional<_GolfLib::GolfArea> RayPosDir_WaterLandHit(const RaycastHit& hit) const;
 
+    // The ground probe: the classified hit under p, cast from kProbeHeight above p straight
+    // down. It gives a surface only when it exists and its m_Return is true.
+    std::optional<_GolfLib::GolfArea> RayPos_Ground(const Vector3& p) const {
+        return RayPosDir_GetArea({p.x, p.y + kProbeHeight, p.z});
+    }
+
     // Golf surface code of the first "LAND" mesh hit with a material at its triangle; 0 when
     // none.
     int GetSurface_RayPosDir(const Vector3& pos, const Vector3& dir) const;

@@ -6,7 +6,8 @@
 // step GolfPlay::m_TimeMove, the real time since the previous frame (not slowed by the engine's
 // time scale) capped at kTimeMoveMax, by which the game's turn, sensor and popup timers count.
 // Its Update must run before every reader's, so it is the first of the root's components after
-// the shell's own.
+// the shell's own. It also turns the back key (Escape), pressed twice, into the exit dialog
+// "PopExitGame" in the main menu and while a player stands ready in play.
 class GolfProcessorMain : public Component {
   public:
     static constexpr float kTimeMoveMax = 0.3f;  // s; a longer frame advances timers this much
@@ -17,4 +18,10 @@ class GolfProcessorMain : public Component {
 
     void Awake() override;
     void Update() override;
+
+  private:
+    // A back press in a frame where it may count; the second one opens the exit dialog.
+    void CountBackPress();
+    // In play the back key counts only while no popup is up and the ball and sensor are idle.
+    static bool PlayBackKeyAllowed();
 };

@@ -3,6 +3,7 @@
 // Fixture worlds for the terrain queries: flat squares of terrain at chosen heights, each a
 // mesh collider drawn with named materials and tagged as the hole designer tags them.
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,46 @@ inline GameObject* Surface(const std::string& name, float y, std::vector<std::st
     }
     go->AddComponent<MeshCollider>();
     return go;
+}
+
+// A square patch of one material, `half` metres half size around (cx, cz) at height y,
+// tilted by `tiltDegrees` about the z axis through its centre (its +x edge raised).
+inline GameObject* Patch(const std::string& name, const std::string& material, float cx, float cz,
+                         float half, float y = 0.0f, float tiltDegrees = 0.0f,
+                         const std::string& tag = "LAND") {
+    const float a = tiltDegrees * 3.14159265358979f / 180.0f;
+    const float dx = half * std::cos(a);
+    const float dy = half * std::sin(a);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->setVertices({{cx - dx, y - dy, cz - half},
+                       {cx - dx, y - dy, cz + half},
+                       {cx + dx, y + dy, cz - half},
+                       {cx + dx, y + dy, cz + half}});
+    mesh->setSubMeshCount(1);
+    mesh->SetTriangles({0, 1, 3, 0, 3, 2}, 0);
+    GameObject* go = GameObject::Create(name);
+    go->setTag(tag);
+    go->AddComponent<MeshFilter>()->setSharedMesh(mesh);
+    auto m = std::make_shared<Material>();
+    m->setName(material);
+    go->AddComponent<MeshRenderer>()->setSharedMaterials({m});
+    go->AddComponent<MeshCollider>();
+    return go;
+}
+
+// Patches as a hole designer draws them: fairway, a road, water (its own collider tag) and
+// out of bounds.
+inline GameObject* Fairway(float cx, float cz, float half = 0.3f, float tiltDegrees = 0.0f) {
+    return Patch("Fair", "FAIR (Instance)", cx, cz, half, 0.0f, tiltDegrees);
+}
+inline GameObject* Road(float cx, float cz, float half) {
+    return Patch("Road", "ROAD (Instance)", cx, cz, half, -0.1f);
+}
+inline GameObject* Water(float cx, float cz, float half) {
+    return Patch("Water", "WATER (Instance)", cx, cz, half, -0.1f, 0.0f, "WATER");
+}
+inline GameObject* OutOfBounds(float cx, float cz, float half) {
+    return Patch("Ob", "OB (Instance)", cx, cz, half, -0.1f);
 }
 
 }  // namespace terrain_test
