@@ -10,6 +10,7 @@
 
 #include "model/GolfDocment.h"
 #include "platform/os/SleepService.h"
+#include "sensor/BT_LinkShared.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(BT_ClientThreadsTest, WorkerBeatsUntilItsGenerationIsReplaced) {
     });
     data.m_Thread_Count = 9999;
     data.m_Thread_Generation = 4;
-    BT_Client client(4);
+    BT_Client client(4, std::make_shared<BT_LinkShared>());
     std::thread worker([&client] { client.MainProc(); });
     auto nextPass = [&](int expectedSleeps) {
         std::unique_lock lock(mutex);
