@@ -4,7 +4,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "platform/ble/SimulatedSwingDef.h"
+#include "platform/os/PlatformLog.h"
 
 #include "swing/WorkerFixture.h"
 
@@ -150,6 +155,24 @@ TEST_F(WorkerTest, RingSamplesCarryTheSwing) {
     const auto& address = Data().m_Move_Data[202];
     EXPECT_NEAR(address.m_Next_Pos.y, std::sin(-70.0f * 3.14159265f / 180.0f), 1e-3);
     EXPECT_NEAR(s.m_Next_PosEx.y, 0.0f, 1e-3);
+}
+
+// A failure inside a pass ends the thread body with one log line instead of the process.
+TEST_F(WorkerTest, AFailureEndsTheWorkerWithOneLogLine) {
+    m_Script->m_InSet = [] { throw std::runtime_error("no impact table"); };
+    PlatformLog::SetEcho(false);
+    PlatformLog::ClearTail();
+    Arm();
+    const SimulatedSwingDef swing;
+    for (int n = 0; n < 700; ++n) {
+        m_Link->m_queueQuaternion.Push(swing_test::SampleOf(swing.ClubPose(n)));
+    }
+    m_Client->MainProc();
+    EXPECT_EQ(m_Script->m_Sets.load(), 1);
+    EXPECT_EQ(PlatformLog::Tail(),
+              (std::vector<std::string>{"sensor worker ended: no impact table"}));
+    EXPECT_GT(m_Link->m_queueQuaternion.Count(), 0);
+    PlatformLog::SetEcho(true);
 }
 
 }  // namespace
