@@ -76,7 +76,13 @@ std::string VersionText(Bytes b, std::size_t from, std::size_t count, std::size_
 }  // namespace
 
 BT_ManagerScript::BT_ManagerScript() = default;
-BT_ManagerScript::~BT_ManagerScript() = default;
+BT_ManagerScript::~BT_ManagerScript() {
+    // A worker may keep its share of the link: it finds it idle and empty from now on.
+    m_Link->m_bDataSending.store(false, std::memory_order_release);
+    m_Link->m_bHasActiveID.store(false, std::memory_order_release);
+    m_Link->m_bDeviceActive.store(false, std::memory_order_release);
+    m_Link->m_queueQuaternion.Clear();
+}
 
 void BT_ManagerScript::Awake() {
     m_Identity = SensorIdentity::LoadFromDataFolder();
@@ -100,7 +106,7 @@ void BT_ManagerScript::InitializeCentral() {
     const std::shared_ptr<BleCentral> central = BleCentral::Installed();
     if (central != nullptr && central->Initialize()) {
         m_btDevice = central;
-        m_bDeviceActive.store(true, std::memory_order_release);
+        m_Link->m_bDeviceActive.store(true, std::memory_order_release);
     }
 }
 
@@ -108,7 +114,7 @@ void BT_ManagerScript::DeinitializeCentral() {
     if (m_btDevice != nullptr) {
         m_btDevice->Deinitialize();
         m_btDevice.reset();
-        m_bDeviceActive.store(false, std::memory_order_release);
+        m_Link->m_bDeviceActive.store(false, std::memory_order_release);
     }
 }
 
@@ -228,7 +234,7 @@ void BT_ManagerScript::OnPeripheralDisconnected(const std::string& id) {
         m_eSensorStable = SENSOR_STABLE::NONE;
         SetActiveState(std::nullopt);
         m_bPressKey1 = m_bPressKey2 = m_bPressKey3 = false;
-        m_bDataSending.store(false);
+        m_Link->m_bDataSending.store(false);
         ClearQueues();
     }
     const int index = IndexOf(id);
@@ -351,7 +357,7 @@ void BT_ManagerScript::SetActiveState(const std::optional<std::string>& id) {
         const std::lock_guard lock(m_ActiveIDMutex);
         m_strActiveID = id;
     }
-    m_bHasActiveID.store(id.has_value(), std::memory_order_release);
+    m_Link->m_bHasActiveID.store(id.has_value(), std::memory_order_release);
 }
 
 std::optional<std::string> BT_ManagerScript::GetActiveID() const {
@@ -415,36 +421,36 @@ std::chrono::system_clock::time_point BT_ManagerScript::GetLastUpdateTime(
 }
 
 bool BT_ManagerScript::IsDataSending() const {
-    return IsBTActive() && HasActiveID() && m_bDataSending.load(std::memory_order_acquire);
+    return m_Link->IsDataSending();
 }
 
 std::int64_t BT_ManagerScript::GetQuaternionTimeStamp() const {
-    const auto s = m_queueQuaternion.Peek();
+    const auto s = m_Link->m_queueQuaternion.Peek();
     return s ? s->m_lTimeStamp : -1;
 }
 
 std::int32_t BT_ManagerScript::GetQuaternionX() const {
-    const auto s = m_queueQuaternion.Peek();
+    const auto s = m_Link->m_queueQuaternion.Peek();
     return s ? s->m_nX : -1;
 }
 
 std::int32_t BT_ManagerScript::GetQuaternionY() const {
-    const auto s = m_queueQuaternion.Peek();
+    const auto s = m_Link->m_queueQuaternion.Peek();
     return s ? s->m_nY : -1;
 }
 
 std::int32_t BT_ManagerScript::GetQuaternionZ() const {
-    const auto s = m_queueQuaternion.Peek();
+    const auto s = m_Link->m_queueQuaternion.Peek();
     return s ? s->m_nZ : -1;
 }
 
 std::int32_t BT_ManagerScript::GetQuaternionW() const {
-    const auto s = m_queueQuaternion.Peek();
+    const auto s = m_Link->m_queueQuaternion.Peek();
     return s ? s->m_nW : -1;
 }
 
 void BT_ManagerScript::DequeueQuaternion() {
-    m_queueQuaternion.Drop();
+    m_Link->m_queueQuaternion.Drop();
 }
 
 void BT_ManagerScript::ReSetQueueClear() {
@@ -477,7 +483,7 @@ void BT_ManagerScript::DequeueAcc() {
 
 void BT_ManagerScript::ClearQueues() {
     // Never both locks at once: the motion queue first, then the accelerometer queue.
-    m_queueQuaternion.Clear();
+    m_Link->m_queueQuaternion.Clear();
     m_queueAcc.Clear();
 }
 
@@ -510,7 +516,7 @@ void BT_ManagerScript::RequestMotionData() {
         return;
     }
     ClearQueues();
-    m_bDataSending.store(true, std::memory_order_release);
+    m_Link->m_bDataSending.store(true, std::memory_order_release);
     WriteToActive("MDRQ");
 }
 
@@ -519,7 +525,7 @@ void BT_ManagerScript::StopMotionData() {
         return;
     }
     ClearQueues();
-    m_bDataSending.store(false, std::memory_order_release);
+    m_Link->m_bDataSending.store(false, std::memory_order_release);
     m_nStopCheckCount = 0;
     WriteToActive("MDST");
 }
@@ -558,7 +564,7 @@ void BT_ManagerScript::ChangeMode(int mode) {
     }
     WriteToActive("CHMD" + std::to_string(mode));
     m_eDataMode = static_cast<DATA_MODE>(mode - 1);
-    m_bDataSending.store(false, std::memory_order_release);
+    m_Link->m_bDataSending.store(false, std::memory_order_release);
 }
 
 void BT_ManagerScript::DidUpdateCharacteristicWithDeviceAddressValueAction(
@@ -631,10 +637,10 @@ void BT_ManagerScript::StopCheck() {
 }
 
 int BT_ManagerScript::ParseActive(Bytes b) {
-    const bool streaming = m_bDataSending.load(std::memory_order_relaxed);
+    const bool streaming = m_Link->m_bDataSending.load(std::memory_order_relaxed);
     if (b[0] == 'Q') {
         if (streaming) {
-            m_queueQuaternion.PushPair(QuaternionAt(b, 1, 0), QuaternionAt(b, 9, 0));
+            m_Link->m_queueQuaternion.PushPair(QuaternionAt(b, 1, 0), QuaternionAt(b, 9, 0));
             m_nStopCheckCount = 0;
         } else {
             StopCheck();
@@ -644,7 +650,7 @@ int BT_ManagerScript::ParseActive(Bytes b) {
     if (b[0] == 'A' && b[16] == kEnd) {
         const std::int64_t seq = b[1];
         if (streaming) {
-            m_queueQuaternion.Push(QuaternionAt(b, 2, seq));
+            m_Link->m_queueQuaternion.Push(QuaternionAt(b, 2, seq));
             m_queueAcc.Push(QueueAccData(seq, Int16At(b, 10), Int16At(b, 12), Int16At(b, 14)));
             m_nStopCheckCount = 0;
         } else {
@@ -655,7 +661,7 @@ int BT_ManagerScript::ParseActive(Bytes b) {
     }
     if (b[0] == 'D' && b[10] == kEnd) {
         if (streaming) {
-            m_queueQuaternion.Push(QuaternionAt(b, 2, b[1]));
+            m_Link->m_queueQuaternion.Push(QuaternionAt(b, 2, b[1]));
             m_nStopCheckCount = 0;
         } else {
             StopCheck();

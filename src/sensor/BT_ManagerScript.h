@@ -14,6 +14,7 @@
 #include "model/GolfSenData.h"
 #include "platform/ble/SensorIdentity.h"
 #include "platform/engine/Component.h"
+#include "sensor/BT_LinkShared.h"
 #include "sensor/BT_SampleQueue.h"
 #include "sensor/QueueAccData.h"
 #include "sensor/QueueQuaternionData.h"
@@ -78,7 +79,7 @@ class BT_ManagerScript : public Component {
     static constexpr float kReconnectPeriod = 30.0f;     // s between Reconnect scans
     // Samples each motion queue holds before the oldest are dropped: as many as the motion
     // ring, 50 s of streaming.
-    static constexpr int kSampleQueueLimit = _GolfLib::GolfSenData::kMoveDataCount;
+    static constexpr int kSampleQueueLimit = BT_LinkShared::kSampleQueueLimit;
 
     BT_ManagerScript();
     ~BT_ManagerScript() override;
@@ -114,7 +115,7 @@ class BT_ManagerScript : public Component {
     // Queries.
     bool SetActiveID(const std::optional<std::string>& id);
     std::optional<std::string> GetActiveID() const;  // any thread
-    bool HasActiveID() const { return m_bHasActiveID.load(std::memory_order_acquire); }  // any
+    bool HasActiveID() const { return m_Link->m_bHasActiveID.load(std::memory_order_acquire); }
     bool IsConnect(std::string_view id) const;
     int GetConnectedIDCount() const { return static_cast<int>(ConnectIDList.size()); }
     int GetBatteryGauge(std::string_view id) const;
@@ -123,7 +124,7 @@ class BT_ManagerScript : public Component {
     std::chrono::system_clock::time_point GetLastUpdateTime(std::string_view id) const;
     DATA_MODE GetDataMode() const { return m_eDataMode; }
     int GetRSSI() const { return m_nRSSI; }
-    bool IsBTActive() const { return m_bDeviceActive.load(std::memory_order_acquire); }  // any
+    bool IsBTActive() const { return m_Link->m_bDeviceActive.load(std::memory_order_acquire); }
     bool PressKey1() const { return m_bPressKey1; }
     bool PressKey2() const { return m_bPressKey2; }
     bool PressKey3() const { return m_bPressKey3; }
@@ -155,14 +156,16 @@ class BT_ManagerScript : public Component {
     std::int32_t GetQuaternionZ() const;
     std::int32_t GetQuaternionW() const;
     void DequeueQuaternion();
-    int GetQuaternionCount() const { return m_queueQuaternion.Count(); }
+    int GetQuaternionCount() const { return m_Link->m_queueQuaternion.Count(); }
     // The oldest motion sample, removed, whole: what the worker takes.
     std::optional<QueueQuaternionData> TryDequeueQuaternion() {
-        return m_queueQuaternion.TryDequeue();
+        return m_Link->TryDequeueQuaternion();
     }
+    // The worker's share of the queue and its flags; it stays valid after the link is gone.
+    std::shared_ptr<BT_LinkShared> GetLinkShared() const { return m_Link; }
     void ReSetQueueClear();
     // Samples each queue dropped because it was full, over the link's life (diagnostics).
-    std::int64_t GetQuaternionDropCount() const { return m_queueQuaternion.DropCount(); }
+    std::int64_t GetQuaternionDropCount() const { return m_Link->m_queueQuaternion.DropCount(); }
     std::int64_t GetAccDropCount() const { return m_queueAcc.DropCount(); }
     std::int64_t GetAccTimeStamp() const;
     std::int32_t GetAccX() const;
@@ -226,21 +229,19 @@ class BT_ManagerScript : public Component {
     // Motion frames from the active sensor while streaming was not asked for; one count for the
     // whole class.
     static inline std::int32_t m_nStopCheckCount = 0;
-    std::shared_ptr<BleCentral> m_btDevice;    // the initialised central; main thread
-    std::atomic<bool> m_bDeviceActive{false};  // m_btDevice is set, for the worker
+    std::shared_ptr<BleCentral> m_btDevice;  // the initialised central; main thread
     mutable std::mutex m_ActiveIDMutex;
     std::optional<std::string> m_strActiveID;  // guarded by m_ActiveIDMutex; written on main
-    std::atomic<bool> m_bHasActiveID{false};   // m_strActiveID is set
     bool m_bPressKey1 = false;
     bool m_bPressKey2 = false;
     bool m_bPressKey3 = false;
-    std::atomic<bool> m_bDataSending{false};  // streaming asked of the active sensor
     bool m_bInvalidConnect = false;  // a connection found no supported characteristic in 4 s
     SENSOR_STABLE m_eSensorStable = SENSOR_STABLE::NONE;
     int m_nRSSI = 0;  // dBm of the last advertising report
     DISCONNECT_CODE m_eDisconnectCode = DISCONNECT_CODE::DISTANCE_AWAY;
     DATA_MODE m_eDataMode = DATA_MODE::DATA_MODE1;
-    BT_SampleQueue<QueueQuaternionData> m_queueQuaternion{kSampleQueueLimit};
+    // The queue and the flags the worker shares (device set, active ID set, streaming asked).
+    std::shared_ptr<BT_LinkShared> m_Link = std::make_shared<BT_LinkShared>();
     BT_SampleQueue<QueueAccData> m_queueAcc{kSampleQueueLimit};  // filled, never read by the game
     SensorIdentity m_Identity{};
 };

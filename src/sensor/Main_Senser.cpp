@@ -619,7 +619,10 @@ void Main_Senser::Thread_Start() {
     if (m_Thread.joinable()) {
         m_Thread_Replaced.push_back(std::move(m_Thread));
     }
-    m_Client = std::make_shared<BT_Client>(generation);
+    // The worker gets its own share of the link's queue and flags, never the component.
+    BT_ManagerScript* mgr = m_SenMgr.get();
+    m_Client = std::make_shared<BT_Client>(
+        generation, mgr != nullptr ? mgr->GetLinkShared() : std::make_shared<BT_LinkShared>());
     if (s_ThreadStart) {
         m_Thread = std::thread([client = m_Client] { client->MainProc(); });
     }

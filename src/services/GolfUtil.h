@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include "model/GameRetNum.h"
 #include "model/GameRetPos.h"
 #include "model/GameRetPos2.h"
 #include "model/GolfClub.h"
+
+#include "platform/core/Color.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
@@ -183,11 +186,50 @@ class GolfUtil {
     static float Predicted_PutterDistance_SpeedToDist_D045(int speedIndex);
     static float Predicted_PutterDistance_SpeedToDist_D050(int speedIndex);
 
-    // Sensor angles (GolfUtil_Sensor.cpp).
+    // Sensor angles (GolfUtil_Sensor.cpp). Extraction is Quaternion::eulerAngles (normalised,
+    // clamped, gimbal lock split into yaw); "wrapped once" is WrapAngles180Once.
+    // The club's Euler angles of a sensor quaternion: the sensor's y, z and x axes are the
+    // club's x, y and z axes, so the quaternion (y, z, x, w) is extracted and wrapped once.
+    static Vector3 Angle_ChangeSenser(float x, float y, float z, float w);
+    // The club axis direction: the back vector (0, 0, -1) turned by q.
+    static Vector3 Angle_QuaternionPos(const Quaternion& q);
     // The Euler angles of q1^-1 * q2, the turn that leads from q1 to q2 in q1's frame: pitch,
     // yaw and roll in degrees as Quaternion::eulerAngles extracts them, wrapped once into
     // -180 .. 180.
     static Vector3 Angle_QuaternionMove(const Quaternion& q1, const Quaternion& q2);
+    static Vector3 Angle_Abs(const Vector3& e);
+    static Vector3 Angle_ChangeSign(const Vector3& e);
+    // A second extraction for the developer pages: q normalised, then (asin(2(wy - zx)),
+    // atan2(2(xy + wz), 1 - 2(y^2 + z^2)), atan2(2(yz + wx), 1 - 2(x^2 + y^2))) in degrees; the
+    // asin argument is not clamped. A zero quaternion gives zero angles.
+    static Vector3 Angle_ChangePitchYawRoll(const Quaternion& q);
+    // Euler angles with each component above 180 reduced by 360 (no lower wrap).
+    static Vector3 Angle_PitchYawRoll(const Quaternion& q);
+    static Vector3 Angle_PitchYawRoll(const Vector3& e);
+    // The back vector turned about right by the pitch, then about up by the yaw; roll ignored.
+    static Vector3 Angle_PitchYawRollPos(const Vector3& e);
+
+    // Club model tables (GolfUtil_Club.cpp), by _GOLF_CLUB code; a code without a row (the
+    // putter included) gives the "other" row.
+    static float ClubShaftSize(int club);   // mm
+    static float ClubAngleFront(int club);  // degrees of nominal loft
+    static float ClubRatio_AngleToBall(int club);
+    static float ClubRatio_SpinBackBase(int club);
+    static float ClubRatio_SpinBackRatio(int club);
+    static float ClubRatio_SpinSide(int club);
+    static float ClubRatio_SpinSideForce(int club);
+    static float ClubSpin_SideMax(int club);
+    static float ClubRatio_BallToDist(int club);
+    static float ClubRatio_SmashFactor(int club);
+    // 0.4 + 0.15 n for the green-speed setting n of 1 to 13, 1 otherwise.
+    static float GreenSpeedFactor(int n);
+    // The name colour of player slot 0 to 7, white for any other slot.
+    static Color PlayerNameColor(int slot);
+    // Signed club-head angles (degrees) of an Euler triple, for the developer pages.
+    static float ClubHeadAngle01(float x, float y, float z);
+    static float ClubHeadAngle02(float x, float y, float z);
+    // The file's length in bytes: 0 when it does not exist, the int maximum from 2 GiB on.
+    static int FileSize(const std::string& path);
 };
 
 }  // namespace _GolfLib

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "model/GolfDocment.h"
+#include "platform/ble/SimulatedSwingDef.h"
 #include "platform/os/SleepService.h"
+#include "sensor/BT_LinkShared.h"
+#include "swing/WorkerFixture.h"
 
 namespace {
 
@@ -35,7 +39,7 @@ TEST(BT_ClientThreadsTest, WorkerBeatsUntilItsGenerationIsReplaced) {
     });
     data.m_Thread_Count = 9999;
     data.m_Thread_Generation = 4;
-    BT_Client client(4);
+    BT_Client client(4, std::make_shared<BT_LinkShared>());
     std::thread worker([&client] { client.MainProc(); });
     auto nextPass = [&](int expectedSleeps) {
         std::unique_lock lock(mutex);
@@ -62,6 +66,149 @@ TEST(BT_ClientThreadsTest, WorkerBeatsUntilItsGenerationIsReplaced) {
     EXPECT_EQ(longest, std::chrono::milliseconds(1));
     SleepService::Install(previous);
     GolfDocment::Reset();
+}
+
+// A worker thread on a scripted putt, with a sleeper the test can park the worker in.
+class WorkerThreadsTest : public swing_test::WorkerTest {
+  protected:
+    void SetUp() override {
+        WorkerTest::SetUp();
+        m_Previous = SleepService::Install([this](std::chrono::milliseconds) {
+            std::unique_lock lock(m_Mutex);
+            if (m_Park) {
+                m_Parked = true;
+                m_Changed.notify_all();
+                m_Changed.wait(lock, [this] { return !m_Park; });
+                return;
+            }
+            lock.unlock();
+            std::this_thread::yield();
+        });
+    }
+    void TearDown() override {
+        Release();
+        if (m_Worker.joinable()) {
+            Data().m_Thread_Generation.fetch_add(1);
+            m_Worker.join();
+        }
+        SleepService::Install(m_Previous);
+        WorkerTest::TearDown();
+    }
+    void Start() {
+        m_Worker = std::thread([this] { m_Client->MainProc(); });
+    }
+    void Park() {
+        std::unique_lock lock(m_Mutex);
+        m_Parked = false;
+        m_Park = true;
+        m_Changed.wait(lock, [this] { return m_Parked; });
+    }
+    void Release() {
+        const std::lock_guard lock(m_Mutex);
+        m_Park = false;
+        m_Changed.notify_all();
+    }
+    void Push(const SimulatedSwingDef& swing, int from, int to) {
+        for (int n = from; n < to; ++n) {
+            m_Link->m_queueQuaternion.Push(swing_test::SampleOf(swing.ClubPose(n)));
+        }
+    }
+    // Until the worker has taken every sample it will take (a disarmed or finished detector
+    // leaves them queued).
+    void WaitEmpty() {
+        while (m_Link->m_queueQuaternion.Count() > 0 && Data().m_Ready_State.load() != 0 &&
+               Data().m_Shot_State.load() != 5) {
+            std::this_thread::yield();
+        }
+    }
+
+    SleepService::Sleeper m_Previous;
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    bool m_Park = false;    // guarded by m_Mutex
+    bool m_Parked = false;  // guarded by m_Mutex
+    std::thread m_Worker;
+};
+
+// Frames beside the worker read the poses and the ring under the record's lock and arm again.
+TEST_F(WorkerThreadsTest, FramesReadPosesAndArmBesideTheWorker) {
+    Arm();
+    Start();
+    const SimulatedSwingDef swing;
+    for (int batch = 0; batch < 40; ++batch) {
+        Push(swing, batch * 20, batch * 20 + 20);
+        const Quaternion next = Data().m_Next_Quaternion.Get();
+        const Quaternion address = Data().m_Ready_Quaternion.Get();
+        EXPECT_FALSE(std::isnan(next.w) || std::isnan(address.w));
+        {
+            const std::lock_guard lock(Data().m_Lock);
+            const int slot = Data().m_Move_Slot.load();
+            const auto copy = Data().m_Move_Data[static_cast<std::size_t>(slot)];
+            EXPECT_EQ(copy.m_Slot, slot);
+            const Vector3 pos = Data().m_Next_Pos;
+            EXPECT_FALSE(std::isnan(pos.y));
+        }
+        if (batch % 10 == 9) {
+            Arm();
+        }
+    }
+    WaitEmpty();
+}
+
+// Replaced while parked in its sleep, a worker wakes and writes nothing: no beat, no sample,
+// no state.
+TEST_F(WorkerThreadsTest, AWorkerParkedInItsSleepWritesNothingOnceReplaced) {
+    Arm();
+    Start();
+    const SimulatedSwingDef swing;
+    Push(swing, 0, 50);
+    WaitEmpty();
+    Park();
+    Push(swing, 50, 100);
+    const int beat = Data().m_Thread_Count.load();
+    const int slot = Data().m_Move_Slot.load();
+    Data().m_Thread_Generation.fetch_add(1);
+    Release();
+    m_Worker.join();
+    EXPECT_EQ(Data().m_Thread_Count.load(), beat);
+    EXPECT_EQ(Data().m_Move_Slot.load(), slot);
+    EXPECT_EQ(Data().m_Ready_State.load(), 1);
+    EXPECT_EQ(m_Link->m_queueQuaternion.Count(), 50);
+}
+
+// Replaced while inside the analysis, a worker publishes no shot and raises no event.
+TEST_F(WorkerThreadsTest, AWorkerInTheAnalysisWritesNothingOnceReplaced) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inside = false;  // guarded by mutex, like released
+    bool released = false;
+    m_Script->m_InSet = [&] {
+        std::unique_lock lock(mutex);
+        inside = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    };
+    Arm();
+    Start();
+    Push(SimulatedSwingDef{}, 0, 700);
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return inside; });
+    }
+    const int slot = Data().m_Move_Slot.load();
+    Data().m_Event_Num1 = 0;
+    Data().m_Thread_Generation.fetch_add(1);
+    {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    m_Worker.join();
+    EXPECT_EQ(m_Script->m_Sets.load(), 1);
+    EXPECT_EQ(m_Script->m_Shots.load(), 0);
+    EXPECT_EQ(Data().m_Event_Num1.load(), 0);
+    EXPECT_EQ(Data().m_Shot_State.load(), 4);
+    EXPECT_EQ(Data().m_Move_Slot.load(), slot);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "swing/BT_ResultSeam.h"
+
+#include <mutex>
+
+namespace {
+
+// The analysis of a build without one: it finds no usable impact, so swings are rejected.
+class NoAnalysis final : public BT_ResultSeam {
+  public:
+    void Set(_GolfLib::GolfUser&) override {}
+    bool CheckImpact() const override { return false; }
+    bool CheckRange() const override { return false; }
+    void ShotData(_GolfLib::GolfUser&) override {}
+};
+
+std::mutex s_FactoryMutex;
+BT_ResultSeam::Factory s_Factory;  // guarded by s_FactoryMutex
+
+}  // namespace
+
+BT_ResultSeam::Factory BT_ResultSeam::Install(Factory factory) {
+    const std::lock_guard lock(s_FactoryMutex);
+    Factory previous = std::move(s_Factory);
+    s_Factory = std::move(factory);
+    return previous;
+}
+
+std::unique_ptr<BT_ResultSeam> BT_ResultSeam::Create() {
+    Factory factory;
+    {
+        const std::lock_guard lock(s_FactoryMutex);
+        factory = s_Factory;
+    }
+    if (factory) {
+        if (std::unique_ptr<BT_ResultSeam> made = factory()) {
+            return made;
+        }
+    }
+    return std::make_unique<NoAnalysis>();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace _GolfLib {
+struct GolfUser;
+}
+
+// How the sensor worker reaches the swing analysis: Set analyses the ring for the play user,
+// CheckImpact and CheckRange say whether it found a usable impact near the address direction,
+// and ShotData publishes the shot. The worker calls them on its own thread while it holds the
+// motion record's lock, so an implementation reads the record directly and never takes that
+// lock itself. Each worker creates its own analysis object through the installed factory when
+// it is constructed; with none installed, every swing is found without a usable impact.
+class BT_ResultSeam {
+  public:
+    using Factory = std::function<std::unique_ptr<BT_ResultSeam>()>;
+
+    virtual ~BT_ResultSeam() = default;
+    virtual void Set(_GolfLib::GolfUser& user) = 0;
+    virtual bool CheckImpact() const = 0;
+    virtual bool CheckRange() const = 0;
+    virtual void ShotData(_GolfLib::GolfUser& user) = 0;
+
+    // Replaces the factory (an empty one restores the default) and answers the previous one.
+    static Factory Install(Factory factory);
+    static std::unique_ptr<BT_ResultSeam> Create();
+};
