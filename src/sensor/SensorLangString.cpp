@@ -3,16 +3,15 @@
 #include <array>
 #include <string_view>
 
+#include "services/GolfLangString.h"
+
 namespace {
 
 // Korean, Japanese and Chinese simplified; the rest read the English text.
 using Own = std::array<std::string_view, 3>;
 
 std::string Pick(int langMode, std::string_view english, const Own& own) {
-    if (langMode >= 1 && langMode <= 3) {
-        return std::string(own[static_cast<std::size_t>(langMode - 1)]);
-    }
-    return std::string(english);
+    return _GolfLib::GolfLangString::Select(langMode, english, own);
 }
 
 }  // namespace

@@ -170,9 +170,9 @@ class GolfLangString {
     static std::string TTS_SwingTempo_Taiwan(std::string_view text);
     static std::string TTS_SwingTempo_English(std::string_view text);
 
-  private:
     // The own text of langMode from a table whose entry 0 belongs to language firstMode
     // (Korean for most tables, Japanese for a few); english for every mode outside the table.
+    // Every string table of the game picks its texts with it.
     static std::string Select(int langMode, std::string_view english,
                               std::span<const std::string_view> own, int firstMode = 1);
 };

@@ -11,10 +11,7 @@ namespace {
 using Own = std::array<std::string_view, 3>;
 
 std::string Pick(int langMode, std::string_view english, const Own& own) {
-    if (langMode >= 1 && langMode <= 3) {
-        return std::string(own[static_cast<std::size_t>(langMode - 1)]);
-    }
-    return std::string(english);
+    return _GolfLib::GolfLangString::Select(langMode, english, own);
 }
 
 }  // namespace
