@@ -13,12 +13,9 @@ using namespace WidgetKit;
 
 namespace {
 
-constexpr Color kBackColor{0.05f, 0.09f, 0.16f, 1.0f};
 constexpr Color kGaugeBackColor{0.12f, 0.17f, 0.27f, 1.0f};
 constexpr Color kGaugeFillColor{0.30f, 0.70f, 0.35f, 1.0f};
 constexpr Color kMarkerColor{1.0f, 0.85f, 0.25f, 1.0f};
-constexpr Color kPanelColor{0.12f, 0.17f, 0.27f, 0.95f};
-constexpr Color kButtonColor{0.20f, 0.45f, 0.80f, 1.0f};
 constexpr Vector2 kGaugeSize{900.0f, 24.0f};
 
 void BuildPopLoading() {

@@ -24,8 +24,6 @@ constexpr Color kGaugeBack{0.20f, 0.22f, 0.28f, 1.0f};
 constexpr Color kGaugeFill{0.30f, 0.85f, 0.45f, 1.0f};
 constexpr Color kWarn{0.95f, 0.60f, 0.15f, 1.0f};
 constexpr Color kLow{0.90f, 0.25f, 0.20f, 1.0f};
-constexpr Color kButton{0.20f, 0.45f, 0.80f, 1.0f};
-constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color kArmed{0.95f, 0.85f, 0.20f, 0.9f};
 constexpr Color kReady{0.30f, 0.90f, 0.40f, 0.9f};
 
@@ -41,13 +39,13 @@ Handle<GameObject> Of(const Component* component) {
 
 // Connection icon: a button showing "BT" on the colour of its state image.
 void BuildConnectIcon(Transform* canvas, Main_Senser* senser) {
-    const ButtonParts icon =
-        AddButton(canvas,
-                  {.name = "Connect",
-                   .anchor = kTopRight,
-                   .position = {-16.0f, -16.0f},
-                   .size = {72.0f, 72.0f}},
-                  kClear, {.fontSize = 1}, Calls(senser, &Main_Senser::ButClick_BlueToothSetup1));
+    const ButtonParts icon = AddButton(canvas,
+                                       {.name = "Connect",
+                                        .anchor = kTopRight,
+                                        .position = {-16.0f, -16.0f},
+                                        .size = {72.0f, 72.0f}},
+                                       kClearColor, {.fontSize = 1},
+                                       Calls(senser, &Main_Senser::ButClick_BlueToothSetup1));
     icon.caption->gameObject()->SetActive(false);
     Transform* at = icon.button->transform();
     Image* on = AddPanel(at, {.name = "On", .stretch = true}, kOn);
@@ -61,13 +59,13 @@ void BuildConnectIcon(Transform* canvas, Main_Senser* senser) {
 // Battery gauges, slot 0 rightmost: a dark bar with a fill from the left and the slot number.
 void BuildBatteryGauges(Transform* canvas, Main_Senser* senser) {
     const float width = kBatteryStep * Main_Senser::kBatteryCount;
-    const ButtonParts group =
-        AddButton(canvas,
-                  {.name = "Battery",
-                   .anchor = kTopRight,
-                   .position = {-100.0f, -24.0f},
-                   .size = {width, 56.0f}},
-                  kClear, {.fontSize = 1}, Calls(senser, &Main_Senser::ButClick_BlueToothSetup2));
+    const ButtonParts group = AddButton(canvas,
+                                        {.name = "Battery",
+                                         .anchor = kTopRight,
+                                         .position = {-100.0f, -24.0f},
+                                         .size = {width, 56.0f}},
+                                        kClearColor, {.fontSize = 1},
+                                        Calls(senser, &Main_Senser::ButClick_BlueToothSetup2));
     group.caption->gameObject()->SetActive(false);
     for (int i = 0; i < Main_Senser::kBatteryCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
@@ -95,7 +93,7 @@ void BuildMessageBox(Transform* canvas, Main_Senser* senser) {
         canvas,
         {.name = "MsgBox1", .anchor = kTop, .position = {0.0f, -110.0f}, .size = {660.0f, 110.0f}},
         kBox);
-    const std::array<Color, 4> colours{kWarn, kButton, kOn, kOff};
+    const std::array<Color, 4> colours{kWarn, kButtonColor, kOn, kOff};
     for (std::size_t i = 0; i < colours.size(); ++i) {
         Image* image = AddPanel(box->transform(),
                                 {.name = "Image" + std::to_string(i),
@@ -114,7 +112,7 @@ void BuildMessageBox(Transform* canvas, Main_Senser* senser) {
                    .anchor = {1.0f, 0.5f},
                    .position = {-20.0f, 0.0f},
                    .size = {150.0f, 70.0f}},
-                  kButton, {.fontSize = 28}, Calls(senser, &Main_Senser::ButClick_SenRetScan));
+                  kButtonColor, {.fontSize = 28}, Calls(senser, &Main_Senser::ButClick_SenRetScan));
     senser->m_MsgBox1 = Of(box);
     senser->m_MsgBox1_Text = Handle<Text>(text);
     senser->m_MsgBox1_ButMesh = Of(button.button);
@@ -153,8 +151,8 @@ void BuildReadyIndicator(Transform* canvas, Main_Ready* ready) {
     Transform* at = group->transform();
     Image* base0 = AddPanel(at, {.name = "GaugeBase0", .size = {110.0f, 110.0f}}, kArmed);
     Image* base1 = AddPanel(at, {.name = "GaugeBase1", .size = {110.0f, 110.0f}}, kReady);
-    Image* ball = AddPanel(at, {.name = "GaugeBall", .size = {20.0f, 20.0f}}, kClear);
-    Image* dir = AddPanel(at, {.name = "GaugeDir", .size = {8.0f, 60.0f}}, kClear);
+    Image* ball = AddPanel(at, {.name = "GaugeBall", .size = {20.0f, 20.0f}}, kClearColor);
+    Image* dir = AddPanel(at, {.name = "GaugeDir", .size = {8.0f, 60.0f}}, kClearColor);
     const std::array<const char*, Main_Ready::kClubImages> letters{"DR", "WD", "IR", "WG", "PT"};
     for (std::size_t i = 0; i < letters.size(); ++i) {
         Image* club = AddPanel(at, {.name = "Club" + std::to_string(i), .size = {24.0f, 96.0f}},
@@ -187,8 +185,8 @@ void BuildMenu(Transform* canvas, Main_Menu* menu) {
     auto add = [&](const char* name, const char* caption, void (Main_Menu::*method)()) {
         WidgetDef def = place;
         def.name = name;
-        const ButtonParts parts =
-            AddButton(canvas, def, kButton, {.fontSize = 24, .text = caption}, Calls(menu, method));
+        const ButtonParts parts = AddButton(canvas, def, kButtonColor,
+                                            {.fontSize = 24, .text = caption}, Calls(menu, method));
         // Centred pivot, so twice the rectangle's x is the tab's width leftwards.
         RectTransform* rt = parts.button->GetComponent<RectTransform>();
         rt->setPivot({0.5f, 0.5f});

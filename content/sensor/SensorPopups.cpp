@@ -25,19 +25,15 @@ using _GolfLib::GolfDocment;
 
 namespace {
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kPanelColor{0.12f, 0.17f, 0.27f, 0.97f};
 constexpr Color kFieldColor{0.08f, 0.11f, 0.18f, 1.0f};
-constexpr Color kButtonColor{0.20f, 0.45f, 0.80f, 1.0f};
 constexpr Color kMarkColor{0.95f, 0.75f, 0.20f, 0.45f};
 constexpr Color kMsgColor{0.05f, 0.07f, 0.12f, 0.95f};
-constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 // The popup's root: its canvas and a dimmed screen that takes the touches meant for the scene
 // below.
 GameObject* PopupRoot(const char* name) {
     GameObject* root = CreateCanvasRoot(name, kPopupOrder);
-    AddPanel(root->transform(), {.name = "Dim", .stretch = true}, kDim);
+    AddPanel(root->transform(), {.name = "Dim", .stretch = true}, kDimColor);
     return root;
 }
 
@@ -246,7 +242,7 @@ void BuildPopBlueTooth2() {
         pop->m_TabMode_MeshBut[n] = Of(tab.button);
         pop->m_TabMode_TextCap[n] = Handle<Text>(tab.caption);
         Image* viewPanel =
-            AddPanel(at, {.name = "View" + std::to_string(view), .stretch = true}, kClear);
+            AddPanel(at, {.name = "View" + std::to_string(view), .stretch = true}, kClearColor);
         viewPanel->setRaycastTarget(false);
         pop->m_TabMode_MeshView[n] = Of(viewPanel);
         for (int row = 0; row < PopBlueTooth2::kRows; ++row) {

@@ -17,9 +17,6 @@ using _GolfLib::GolfLangString;
 
 namespace {
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kPanelColor{0.12f, 0.17f, 0.27f, 0.97f};
-constexpr Color kButtonColor{0.20f, 0.45f, 0.80f, 1.0f};
 constexpr Color kGaugeBack{0.25f, 0.28f, 0.35f, 1.0f};
 constexpr Color kGaugeColor{0.30f, 0.80f, 0.45f, 1.0f};
 constexpr Vector2 kPanelSize{760.0f, 420.0f};
@@ -28,7 +25,7 @@ constexpr Vector2 kPanelSize{760.0f, 420.0f};
 // below, and a centred panel of kPanelSize per state.
 GameObject* PopupRoot(const char* name) {
     GameObject* root = CreateCanvasRoot(name, kPopupOrder);
-    AddPanel(root->transform(), {.name = "Dim", .stretch = true}, kDim);
+    AddPanel(root->transform(), {.name = "Dim", .stretch = true}, kDimColor);
     return root;
 }
 

@@ -24,9 +24,6 @@ using namespace WidgetKit;
 
 namespace {
 
-constexpr Color kBackColor{0.05f, 0.09f, 0.16f, 1.0f};
-constexpr Color kPanelColor{0.12f, 0.17f, 0.27f, 0.95f};
-constexpr Color kButtonColor{0.20f, 0.45f, 0.80f, 1.0f};
 constexpr Color kSoftText{0.75f, 0.80f, 0.90f, 1.0f};
 
 // The full-screen backdrop with the product's name: the start-up and update screens share it.
