@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ContentRegistry.h"
+#include "CourtSurface.h"
 #include "courts/CourtScenes.h"
 #include "courts/GateBallBall.h"
 #include "model/GolfDef.h"
@@ -39,13 +40,7 @@ class GateBallRollOutTest : public ::testing::Test {
     void SetUp() override {
         RegisterAllContent();
         ASSERT_TRUE(harness.LoadScene(kGateBallCourtLargeScene));
-        // The surfaces the turn engine sets at every ready-up.
-        GameObject* terrain = GameObject::Find("21_TERRAIN/Terrain");
-        ASSERT_NE(terrain, nullptr);
-        auto court = terrain->GetComponent<MeshCollider>()->material();
-        court->setDynamicFriction(0.12f);
-        court->setStaticFriction(0.12f);
-        court->setBounciness(0.1f);
+        ApplyCourtPlaySurface();
     }
 
     static GameObject* ReadyBall(int slot, const Vector3& at) {
