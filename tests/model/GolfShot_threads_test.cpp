@@ -68,7 +68,7 @@ TEST(GolfShotThreadsTest, ShotsPublishedByTheWorkerArriveWholeAndInOrder) {
     constexpr int kShots = 2000;
 
     // The worker retries a dropped shot, so every shot must arrive exactly once.
-    std::thread worker([&shot] {
+    std::thread worker([&] {
         for (int n = 1; n <= kShots; ++n) {
             while (!shot.Publish([n](GolfShot& s) { FillShot(s, n); })) {
                 std::this_thread::yield();
