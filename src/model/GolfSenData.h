@@ -21,6 +21,8 @@ struct GolfSenData {
     static constexpr int kMoveDataCount = 10000;   // samples in the motion ring, 50 s at 200/s
     static constexpr int kThreadCountMax = 10000;  // the heartbeat wraps to 0 above this
 
+    // Reset request to the worker: raised by the ready-up, served and cleared by the worker.
+    std::atomic<bool> m_Senser_ReSet{false};
     std::atomic<int> m_ShotCount{0};    // swing counter, raised at each arming
     std::atomic<int> m_Ready_State{0};  // 0 not armed, 1 armed, 2 address taken
     GolfSharedValue<Quaternion> m_Ready_Quaternion{Quaternion::identity()};  // address pose
@@ -55,7 +57,8 @@ struct GolfSenData {
     // Event code from the worker and the key handler to the supervisor: 1 start, 2 cancel or
     // miss, 3 ready, 4 done, 5 reset, 6 shot delivered, 100 impact invalid; 0 none.
     std::atomic<int> m_Event_Num1{0};
-    float m_Cam_KeyRot = 0.0f;  // degrees, camera turn asked by the gateball screens
+    float m_Cam_KeyRot = 0.0f;      // degrees, camera turn asked by the gateball screens
+    float m_Cam_KeyRotSize = 0.0f;  // degrees, size of a camera turn step in progress
 
     GolfSenData();
 
