@@ -75,6 +75,9 @@ void BuildPlayProcessors(Transform* mainProcessor) {
     GameObject* stickObject = Child(mainProcessor, "GolfTagetStick");
     GameObject* marker = Model(stickObject->transform(), "TagetMesh",
                                PrimitiveMesh::Cylinder(0.5f, 1.0f, 16), Color(1.0f, 0.85f, 0.1f));
+    // Parked until the first aim places it.
+    marker->transform()->setPosition(GolfProcessorTagetStick::kParked);
+    marker->transform()->setLocalScale(Vector3::zero());
     auto* stick = stickObject->AddComponent<GolfProcessorTagetStick>();
     stick->m_MainCam = camera;
     stick->m_TagetMesh = marker;
