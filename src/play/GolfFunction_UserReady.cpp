@@ -145,7 +145,7 @@ void GolfFunction_UserReady::Steps(_GAME_MODE mode, const GolfHole& hole, GolfUs
         BallPut(user);
     }
     Taget(mode, hole, user);
-    CamReady(hole, user);
+    CamReady(user);
 }
 
 void GolfFunction_UserReady::GameStroke(_GAME_MODE mode, const GolfHole& hole, GolfUser& user,
@@ -476,8 +476,7 @@ void GolfFunction_UserReady::Taget_GateBallCourt(const GolfHole& hole, GolfUser&
     AimAt(user.GetBallData(), hole.GateBall_GetGatePos(gate));
 }
 
-void GolfFunction_UserReady::CamReady(const GolfHole& hole, GolfUser& user) const {
-    (void)hole;
+void GolfFunction_UserReady::CamReady(GolfUser& user) const {
     switch (GolfDocment::gPlay.m_GameMode.load()) {
         case _GAME_MODE::GAME_LONG:
         case _GAME_MODE::PUTTING_PRACTICE:

@@ -58,7 +58,7 @@ class GolfFunction_UserReady {
     static void Taget_Long(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
     static void Taget_GateBallPractice1(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
     static void Taget_GateBallCourt(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
-    void CamReady(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user) const;
+    void CamReady(_GolfLib::GolfUser& user) const;
     void CamReady_Long(_GolfLib::GolfUser& user) const;
     void CamReady_GateBall(_GolfLib::GolfUser& user) const;
     static void CamReady_StrokePutter(_GolfLib::GolfUser& user);

@@ -284,6 +284,45 @@ TEST_F(UserReadyTest, PuttingPracticeRandomStartIncludesBothEnds) {
     EXPECT_NEAR(Ball().m_Shot_Pos.z, -19.0f, 1e-3f);
 }
 
+TEST_F(UserReadyTest, MiniGamesTiltTheTerrainAndStartByTheShotCount) {
+    terrain_test::Surface("Green", 0.0f, {"GREEN"}, "LAND", 40.0f);
+    hole_.ShotPos_SetPosition(static_cast<int>(_GolfLib::_GOLF_TEE::WHITE), {0.0f, 0.0f, -30.0f});
+    GameObject* terrain = GameObject::Create("Terrain");
+    GolfDocment::gObjectMgr.m_TerrainObject1 = terrain;
+    _GolfLib::GolfOption& option = GolfDocment::gOption;
+    for (int k = 0; k < 10; ++k) {
+        option.m_MiniGame_PutHoleIn_TerrainAng[k] = {static_cast<float>(k), 0.5f};
+        option.m_MiniGame_PutHoleIn_HoleDist[k] = 1.0f + static_cast<float>(k);
+        option.m_MiniGame_PutLong_TerrainAng[k] = {0.25f, static_cast<float>(k)};
+        option.m_MiniGame_PutLong_HoleDist[k] = 11.0f + static_cast<float>(k);
+    }
+    struct Case {
+        _GAME_MODE mode;
+        int count;
+        Vector3 euler;
+        float dist;
+    };
+    // Shot counts past the tables' end keep the last entry.
+    for (const Case& c : {Case{_GAME_MODE::MINI_PUTSHORT, 0, {0.0f, 0.0f, -0.5f}, 1.0f},
+                          Case{_GAME_MODE::MINI_PUTSHORT, 7, {3.0f, 0.0f, -0.5f}, 4.0f},
+                          Case{_GAME_MODE::MINI_PUTSHORT, 25, {9.0f, 0.0f, -0.5f}, 10.0f},
+                          Case{_GAME_MODE::MINI_PUTLONG, 19, {0.25f, 0.0f, -9.0f}, 20.0f}}) {
+        user_.m_MiniGame_ScoreCount = c.count;
+        user_.m_MiniGame_ResultShow = true;
+        terrain->transform()->setLocalRotation(Quaternion::identity());
+        Ready(c.mode);
+        const std::string name =
+            std::to_string(static_cast<int>(c.mode)) + "/" + std::to_string(c.count);
+        const Quaternion expected = Quaternion::Euler(c.euler);
+        EXPECT_NEAR(std::fabs(Quaternion::Dot(terrain->transform()->localRotation(), expected)),
+                    1.0f, 1e-5f)
+            << name;
+        EXPECT_NEAR(Ball().m_Shot_Pos.z, -c.dist, 1e-3f) << name;
+        EXPECT_FALSE(user_.m_MiniGame_ResultShow) << name;
+        EXPECT_TRUE(user_.TeeShot_Pos) << name;
+    }
+}
+
 TEST_F(UserReadyTest, EveryReadyUpResetsTheSensorAndTheTurnStep) {
     for (const _GAME_MODE mode : {_GAME_MODE::NO, _GAME_MODE::MINI_BOAT1, _GAME_MODE::GAME_STROKE,
                                   _GAME_MODE::GATEBALL_COURT1}) {
