@@ -11,6 +11,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "play/GolfProcessorMain.h"
+#include "play/PlayProcessors.h"
 #include "sensor/SensorOverlay.h"
 #include "services/SoundManager.h"
 #include "shell/ActivityBridge.h"
@@ -108,6 +109,7 @@ GameObject* BuildMainProcessor() {
     root->AddComponent<MainProcessor>();
     // The frame clock comes before every component that counts with its step.
     root->AddComponent<GolfProcessorMain>();
+    BuildPlayProcessors(root->transform());
     AddSensorOverlay(root);
     return root;
 }

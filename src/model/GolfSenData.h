@@ -31,8 +31,9 @@ struct GolfSenData {
 
     mutable std::mutex m_Lock;  // the record's one lock, see above
 
-    Vector4 m_SenVector4 = {};                // latest raw sample, under m_Lock
-    std::atomic<bool> m_Senser_ReSet{false};  // reset request to the worker
+    Vector4 m_SenVector4 = {};  // latest raw sample, under m_Lock
+    // Reset request to the worker: raised by the ready-up, served and cleared by the worker.
+    std::atomic<bool> m_Senser_ReSet{false};
     std::atomic<float> m_Senser_OnTimes{0.0f};
     std::atomic<int> m_Senser_OnCount{0};
     std::atomic<int> m_Club{0};               // club of the last published shot
@@ -101,8 +102,8 @@ struct GolfSenData {
     // Event code from the worker and the key handler to the supervisor: 1 start, 2 cancel or
     // miss, 3 ready, 4 done, 5 reset, 6 shot delivered, 100 impact invalid; 0 none.
     std::atomic<int> m_Event_Num1{0};
-    float m_Cam_KeyRot = 0.0f;  // degrees, camera turn asked by the gateball screens
-    float m_Cam_KeyRotSize = 0.0f;
+    float m_Cam_KeyRot = 0.0f;      // degrees, camera turn asked by the gateball screens
+    float m_Cam_KeyRotSize = 0.0f;  // degrees, size of a camera turn step in progress
     std::array<bool, kReasonCount> m_MissShot{};  // reasons of the last rejected swing, m_Lock
     std::array<float, 20> m_LineAngle{};          // club line angle tables, under m_Lock
     std::array<float, 20> m_LineAngleTop{};

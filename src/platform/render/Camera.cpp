@@ -4,12 +4,21 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/os/Screen.h"
 #include "platform/render/RenderRegistry.h"
 
 Camera::Camera() {
     RenderRegistry::Track(*this);
+}
+
+void Camera::LateUpdate() {
+    const Vector3 now = transform()->position();
+    const float dt = Time::deltaTime();
+    velocity_ = measured_ && dt > 0.0f ? (now - lastPosition_) / dt : Vector3::zero();
+    lastPosition_ = now;
+    measured_ = true;
 }
 
 void Camera::setFieldOfView(float degrees) {

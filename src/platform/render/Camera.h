@@ -84,6 +84,11 @@ class Camera : public Component {
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
 
+    // World movement of the camera's object over the last frame, in metres per second: measured
+    // after every frame's updates; zero until two frames have been measured.
+    Vector3 velocity() const { return velocity_; }
+    void LateUpdate() override;
+
     // The first enabled camera, in creation order, on an active object tagged "MainCamera";
     // null when there is none.
     static Camera* main();
@@ -107,4 +112,7 @@ class Camera : public Component {
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
     float depth_ = 0.0f;
     int cullingMask_ = -1;
+    Vector3 velocity_ = Vector3::zero();
+    Vector3 lastPosition_ = Vector3::zero();  // world position at the last measurement
+    bool measured_ = false;
 };

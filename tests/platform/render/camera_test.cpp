@@ -306,4 +306,21 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
     EXPECT_EQ(Camera::main(), second);
 }
 
+TEST_F(CameraTest, VelocityIsTheObjectsWorldMovementOverTheLastFrame) {
+    GameObject* parent = GameObject::Create("Rig");
+    Camera* camera = MakeCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
+    camera->transform()->SetParent(parent->transform());
+    Engine::Step(1.0f / 60.0f);
+    ExpectNear(camera->velocity(), Vector3::zero(), 1e-6f, "first frame");
+    // Moving the parent moves the camera's object in the world.
+    parent->transform()->setPosition({0.0f, 0.5f, 0.0f});
+    Engine::Step(1.0f / 60.0f);
+    ExpectNear(camera->velocity(), {0.0f, 30.0f, 0.0f}, 1e-3f, "up");
+    Engine::Step(1.0f / 60.0f);
+    ExpectNear(camera->velocity(), Vector3::zero(), 1e-6f, "still");
+    camera->transform()->Translate({-0.25f, 0.0f, 0.0f});
+    Engine::Step(1.0f / 30.0f);
+    ExpectNear(camera->velocity(), {-7.5f, 0.0f, 0.0f}, 1e-3f, "left at 30 frames/s");
+}
+
 }  // namespace
