@@ -44,8 +44,11 @@ class SwingThreadsTest : public sensor_test::SupervisorTest {
                 std::this_thread::yield();
             }
         });
-        m_Script->m_InSet = [script = m_Script] {
-            script->m_AnalysisSlot = GolfDocment::m_SenData.m_Move_Slot.load();
+        // Weak: the script owns this function, so a strong capture would keep both alive.
+        m_Script->m_InSet = [weak = std::weak_ptr<Script>(m_Script)] {
+            if (const auto script = weak.lock()) {
+                script->m_AnalysisSlot = GolfDocment::m_SenData.m_Move_Slot.load();
+            }
         };
         m_PreviousFactory = BT_ResultSeam::Install(
             [script = m_Script] { return std::make_unique<swing_test::ScriptedAnalysis>(script); });
