@@ -12,6 +12,7 @@
 #include "model/GolfDocment.h"
 #include "platform/ble/SimulatedSwingDef.h"
 #include "platform/os/SleepService.h"
+#include "play/GolfFunction_UserReady.h"
 #include "sensor/BT_LinkShared.h"
 #include "swing/WorkerFixture.h"
 
@@ -209,6 +210,23 @@ TEST_F(WorkerThreadsTest, AWorkerInTheAnalysisWritesNothingOnceReplaced) {
     EXPECT_EQ(Data().m_Event_Num1.load(), 0);
     EXPECT_EQ(Data().m_Shot_State.load(), 4);
     EXPECT_EQ(Data().m_Move_Slot.load(), slot);
+}
+
+// A ready-up beside a running worker: the worker serves the reset request with ready state 0
+// and event 5, whatever the game mode (mode 0 and no player included).
+TEST_F(WorkerThreadsTest, AReadyUpResetsTheRunningWorker) {
+    Arm();
+    Start();
+    const _GolfFunction::GolfFunction_UserReady ready;
+    ready.SetReady(_GolfLib::_GAME_MODE::NO, nullptr, nullptr, false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // The event is the worker's last write of the reset.
+    while (Data().m_Event_Num1.load() != 5 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(Data().m_Senser_ReSet.load());
+    EXPECT_EQ(Data().m_Ready_State.load(), 0);
+    EXPECT_EQ(Data().m_Event_Num1.load(), 5);
 }
 
 }  // namespace
