@@ -177,28 +177,26 @@ void GolfFunction_UserReady::GamePutPractice(const GolfHole& hole, GolfUser& use
 void GolfFunction_UserReady::MiniPutShort(const GolfHole& hole, GolfUser& user,
                                           bool bClubChoice) const {
     const _GolfLib::GolfOption& option = GolfDocment::gOption;
-    const int count = user.m_MiniGame_ScoreCount;
-    if (GameObject* terrain = GolfDocment::gObjectMgr.m_TerrainObject1.get()) {
-        const Vector2 a = MiniEntry(option.m_MiniGame_PutHoleIn_TerrainAng, count);
-        terrain->transform()->setLocalEulerAngles({a.x, 0.0f, -a.y});
-    }
-    StartAtDistance(hole, user, MiniEntry(option.m_MiniGame_PutHoleIn_HoleDist, count));
-    Steps(_GAME_MODE::MINI_PUTSHORT, hole, user, bClubChoice, false);
-    user.HoleShot_Score = 0;
-    user.GetBallData().m_Event_Grid = true;
-    user.MiniGame_ResultClear();
+    MiniPut(_GAME_MODE::MINI_PUTSHORT, hole, user, bClubChoice,
+            MiniEntry(option.m_MiniGame_PutHoleIn_TerrainAng, user.m_MiniGame_ScoreCount),
+            MiniEntry(option.m_MiniGame_PutHoleIn_HoleDist, user.m_MiniGame_ScoreCount));
 }
 
 void GolfFunction_UserReady::MiniPutLong(const GolfHole& hole, GolfUser& user,
                                          bool bClubChoice) const {
     const _GolfLib::GolfOption& option = GolfDocment::gOption;
-    const int count = user.m_MiniGame_ScoreCount;
+    MiniPut(_GAME_MODE::MINI_PUTLONG, hole, user, bClubChoice,
+            MiniEntry(option.m_MiniGame_PutLong_TerrainAng, user.m_MiniGame_ScoreCount),
+            MiniEntry(option.m_MiniGame_PutLong_HoleDist, user.m_MiniGame_ScoreCount));
+}
+
+void GolfFunction_UserReady::MiniPut(_GAME_MODE mode, const GolfHole& hole, GolfUser& user,
+                                     bool bClubChoice, const Vector2& tilt, float distance) const {
     if (GameObject* terrain = GolfDocment::gObjectMgr.m_TerrainObject1.get()) {
-        const Vector2 a = MiniEntry(option.m_MiniGame_PutLong_TerrainAng, count);
-        terrain->transform()->setLocalEulerAngles({a.x, 0.0f, -a.y});
+        terrain->transform()->setLocalEulerAngles({tilt.x, 0.0f, -tilt.y});
     }
-    StartAtDistance(hole, user, MiniEntry(option.m_MiniGame_PutLong_HoleDist, count));
-    Steps(_GAME_MODE::MINI_PUTLONG, hole, user, bClubChoice, false);
+    StartAtDistance(hole, user, distance);
+    Steps(mode, hole, user, bClubChoice, false);
     user.HoleShot_Score = 0;
     user.GetBallData().m_Event_Grid = true;
     user.MiniGame_ResultClear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/GolfGameMode.h"
+#include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "play/GolfFunction_Terrain.h"
 
@@ -82,6 +83,10 @@ class GolfFunction_UserReady {
     void CamReady_Behind(_GolfLib::GolfUser& user, float back, float height, float lookHeight,
                          bool intro) const;
     void Settle(_GolfLib::GolfUser& user, float radius, bool writeTerrain) const;
+    // Both putting games: the green tilted by `tilt`, the ball `distance` m from the cup.
+    void MiniPut(_GolfLib::_GAME_MODE mode, const _GolfLib::GolfHole& hole,
+                 _GolfLib::GolfUser& user, bool bClubChoice, const Vector2& tilt,
+                 float distance) const;
     // The sequence's seven steps, with BallPut (golf) or BallPut2 (gateball).
     void Steps(_GolfLib::_GAME_MODE mode, const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user,
                bool bClubChoice, bool gateBall) const;
