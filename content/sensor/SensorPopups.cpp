@@ -137,14 +137,16 @@ void BuildPopBlueTooth1() {
         AddLabel(msg->transform(), {.name = "Text", .stretch = true}, {.fontSize = 28});
 }
 
-// A club-slot row: the sensor's name and a button per club slot with its mark.
-GameObject* BuildClubRow(Transform* view, int index) {
+// Row `index` of an assignment view: its panel, the row controller of type Dlg with the
+// registry index, and the sensor's name.
+template <class Dlg>
+Dlg* AddSensorRow(Transform* view, int index) {
     Image* row = AddPanel(view,
                           {.name = "Line" + std::to_string(index),
                            .position = {0.0f, 160.0f - 80.0f * static_cast<float>(index)},
                            .size = {900.0f, 70.0f}},
                           kFieldColor);
-    auto* dlg = row->gameObject()->AddComponent<PopBlueToothDlg1>();
+    auto* dlg = row->gameObject()->AddComponent<Dlg>();
     dlg->m_SenerNum = index;
     dlg->m_SenerName = AddLabel(row->transform(),
                                 {.name = "Name",
@@ -152,12 +154,19 @@ GameObject* BuildClubRow(Transform* view, int index) {
                                  .position = {90.0f, 0.0f},
                                  .size = {170.0f, 60.0f}},
                                 {.fontSize = 26, .text = RegisteredName(index)});
+    return dlg;
+}
+
+// A club-slot row: the sensor's name and a button per club slot with its mark.
+GameObject* BuildClubRow(Transform* view, int index) {
+    auto* dlg = AddSensorRow<PopBlueToothDlg1>(view, index);
+    Transform* row = dlg->gameObject()->transform();
     static constexpr std::array<const char*, PopBlueToothDlg1::kSlots> kClubs{
         "Driver", "Wood", "Iron", "Wedge", "Putter"};
     for (int slot = 0; slot < PopBlueToothDlg1::kSlots; ++slot) {
         const auto n = static_cast<std::size_t>(slot);
         const ButtonParts club =
-            AddButton(row->transform(),
+            AddButton(row,
                       {.name = "Club" + std::to_string(slot),
                        .anchor = {0.0f, 0.5f},
                        .position = {260.0f + 125.0f * static_cast<float>(slot), 0.0f},
@@ -173,28 +182,17 @@ GameObject* BuildClubRow(Transform* view, int index) {
                                        .size = {24.0f, 40.0f}},
                                       {.fontSize = 22, .text = "  "});
     }
-    return row->gameObject();
+    return dlg->gameObject();
 }
 
 // A player row: the sensor's name and a button per player 1 to 4 with its mark.
 GameObject* BuildPlayerRow(Transform* view, int index) {
-    Image* row = AddPanel(view,
-                          {.name = "Line" + std::to_string(index),
-                           .position = {0.0f, 160.0f - 80.0f * static_cast<float>(index)},
-                           .size = {900.0f, 70.0f}},
-                          kFieldColor);
-    auto* dlg = row->gameObject()->AddComponent<PopBlueToothDlg2>();
-    dlg->m_SenerNum = index;
-    dlg->m_SenerName = AddLabel(row->transform(),
-                                {.name = "Name",
-                                 .anchor = {0.0f, 0.5f},
-                                 .position = {90.0f, 0.0f},
-                                 .size = {170.0f, 60.0f}},
-                                {.fontSize = 26, .text = RegisteredName(index)});
+    auto* dlg = AddSensorRow<PopBlueToothDlg2>(view, index);
+    Transform* row = dlg->gameObject()->transform();
     for (int player = 1; player <= PopBlueToothDlg2::kPlayers; ++player) {
         const auto n = static_cast<std::size_t>(player - 1);
         const ButtonParts button =
-            AddButton(row->transform(),
+            AddButton(row,
                       {.name = "Player" + std::to_string(player),
                        .anchor = {0.0f, 0.5f},
                        .position = {260.0f + 155.0f * static_cast<float>(player - 1), 0.0f},
@@ -210,7 +208,7 @@ GameObject* BuildPlayerRow(Transform* view, int index) {
                                        .size = {24.0f, 40.0f}},
                                       {.fontSize = 22, .text = "  "});
     }
-    return row->gameObject();
+    return dlg->gameObject();
 }
 
 // Assignment popup: title, two tab buttons with their highlight, the two views of five rows,
