@@ -59,8 +59,9 @@ class ActivityBridgeHost {
     using AdapterPresence = std::function<bool()>;
 
     struct Options {
-        std::string appVersion{kAppVersion};  // the running app's version
-        Speaker speaker;                      // empty: espeak-ng with SpeechOutputMode()
+        std::string appVersion{
+            kAppVersion};  // the running app's version (PlatformInfo::AppVersion)
+        Speaker speaker;   // empty: espeak-ng with SpeechOutputMode()
         // Where adapters are listed ("hci0" ...); the adapter counts as present when an entry
         // starting with "hci" is there.
         std::string bluetoothClassFolder{kBluetoothClassFolder};

@@ -1,5 +1,7 @@
 #include "platform/os/PlatformInfo.h"
 
+#include "platform/os/ActivityBridgeHost.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -145,4 +147,8 @@ void PlatformInfo::Reset() {
     g_MemoryMB.store(kNoOverride);
     g_QuitRequested.store(false);
     g_ExitCode.store(0);
+}
+
+std::string_view PlatformInfo::AppVersion() {
+    return ActivityBridgeHost::kAppVersion;
 }

@@ -38,6 +38,10 @@ class PlatformInfo {
     // MemTotal of a /proc/meminfo text in MB, 0 when the line is missing or malformed.
     static int ParseMemTotalMB(std::string_view meminfo);
 
+    // The running app's version: the one value the update chain's version answer gives
+    // (ActivityBridgeHost::kAppVersion). The menu and the information popup show it.
+    static std::string_view AppVersion();
+
     // The app asks to end; the frame loop reads QuitRequested after each frame and exits with
     // ExitCode. A later request replaces the exit code.
     static void RequestQuit(int exitCode = 0);
