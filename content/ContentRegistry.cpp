@@ -6,6 +6,7 @@
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
+#include "ui/VideoScenes.h"
 
 void RegisterAllContent() {
     RegisterCourtScenes();
@@ -13,4 +14,5 @@ void RegisterAllContent() {
     RegisterSensorScenes();
     RegisterPlayScenes();
     FrontendFixture::Register();
+    RegisterVideoScenes();
 }

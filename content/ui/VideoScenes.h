@@ -1,0 +1,4 @@
+#pragma once
+
+// The swing replay popup "PopVideo1".
+void RegisterVideoScenes();
