@@ -36,9 +36,26 @@ void ShowAll(const std::array<Handle<GameObject>, N>& objects, bool shown) {
     }
 }
 
+// A widget's Transform is laid out when its rectangle is read: reading it first makes the
+// position the current screen position (and the parents' too, before a position is set).
+void LayOut(GameObject* object) {
+    if (const RectTransform* rect = object->GetComponent<RectTransform>()) {
+        static_cast<void>(rect->rect());
+    }
+}
+
 Vector3 PositionOf(const Handle<GameObject>& object) {
     GameObject* o = object.get();
-    return o != nullptr ? o->transform()->position() : Vector3{};
+    if (o == nullptr) {
+        return Vector3{};
+    }
+    LayOut(o);
+    return o->transform()->position();
+}
+
+void PlaceAt(GameObject* object, const Vector3& position) {
+    LayOut(object);
+    object->transform()->setPosition(position);
 }
 
 template <std::size_t N>
@@ -46,8 +63,8 @@ void PlaceHandles(const std::array<Handle<GameObject>, N>& handles, const Vector
                   const std::array<int, N>& x, const std::array<int, N>& y) {
     for (std::size_t i = 0; i < N; ++i) {
         if (GameObject* h = handles[i].get()) {
-            h->transform()->setPosition({origin.x + static_cast<float>(x[i]),
-                                         origin.y + static_cast<float>(y[i]), origin.z});
+            PlaceAt(h, {origin.x + static_cast<float>(x[i]), origin.y + static_cast<float>(y[i]),
+                        origin.z});
         }
     }
 }
@@ -187,9 +204,9 @@ void PopVideo1::LineDraw_Drag(std::span<const Handle<GameObject>> handles, float
     const int marks = box ? 1 : 0;
     if (GameObject* selected = m_LineDraw_SelMesh.get()) {
         m_LineDraw_Times = 0.0f;
-        selected->transform()->setPosition(pointer);
+        PlaceAt(selected, pointer);
         LineDraw_MarksAlpha(marks, 1.0f);
-        if (Vector3::Distance(selected->transform()->position(), m_LineDraw_SelPos) > kRedrawMove) {
+        if (Vector3::Distance(PositionOf(m_LineDraw_SelMesh), m_LineDraw_SelPos) > kRedrawMove) {
             if (box) {
                 LineDraw_LineBox2();
             } else {
@@ -234,7 +251,7 @@ void PopVideo1::LineDraw_LineTriangle2(bool right) {
             continue;
         }
         rt->setSizeDelta({length, kLineThickness});
-        object->transform()->setPosition(middle);
+        PlaceAt(object, middle);
         object->transform()->setLocalRotation(Quaternion::Euler(0.0f, 0.0f, angle));
     }
 }
@@ -248,7 +265,7 @@ void PopVideo1::LineDraw_LineBox2() {
         Vector3{h1.x, centre.y, 0.0f}};
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (GameObject* line = m_LineDraw_Object2[i].get()) {
-            line->transform()->setPosition(places[i]);
+            PlaceAt(line, places[i]);
         }
     }
 }
