@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "fixtures/VideoReplayFixture.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -210,4 +211,5 @@ void BuildPopVideo1() {
 
 void RegisterVideoScenes() {
     SceneManager::Register(PopVideo1::kSceneName, BuildPopVideo1);
+    VideoReplayFixture::Register();
 }
