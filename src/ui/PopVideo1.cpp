@@ -27,12 +27,6 @@ constexpr UiPopup::LangTable kBoxCap{"Box", "사각형", "ボックス", "框", 
 constexpr UiPopup::LangTable kStopCap{"Stop", "멈춤", "ストップ", "暂停", "暫停"};
 constexpr UiPopup::LangTable kPlayCap{"Play", "플레이", "プレー", "发射", "發射"};
 
-void Show(const Handle<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) {
-        o->SetActive(shown);
-    }
-}
-
 void SetCaption(const Handle<Text>& caption, std::string text) {
     if (Text* t = caption.get()) {
         t->setText(std::move(text));
@@ -55,6 +49,12 @@ int LangMode() {
 }
 
 }  // namespace
+
+void PopVideo1::Show(const Handle<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) {
+        o->SetActive(shown);
+    }
+}
 
 bool PopVideo1::Auto() {
     return GolfDocment::gWebVideo.m_RePlay_Auto;

@@ -128,6 +128,7 @@ class PopVideo1 : public UiPopup {
     static float LineDraw_CheckBoxPos2_Top(const std::array<Vector3, 4>& rect);
 
     static bool Auto();
+    static void Show(const Handle<GameObject>& object, bool shown);
     void GoToFrame(int frame);
     void ApplyMirror();
     void SetLeftStepsShown(bool shown);

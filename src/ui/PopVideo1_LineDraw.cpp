@@ -23,16 +23,12 @@ constexpr int kLineTypeTriangle = 2;
 constexpr int kLineTypeBox = 3;
 constexpr float kDirectionEpsilon = 0.001f;  // a smaller ray component never meets that edge
 
-void Show(const Handle<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) {
-        o->SetActive(shown);
-    }
-}
-
 template <std::size_t N>
 void ShowAll(const std::array<Handle<GameObject>, N>& objects, bool shown) {
     for (const Handle<GameObject>& o : objects) {
-        Show(o, shown);
+        if (GameObject* object = o.get()) {
+            object->SetActive(shown);
+        }
     }
 }
 
