@@ -30,7 +30,9 @@ constexpr float kStickHeight = 2.3f;  // m from the cup's bottom
 constexpr float kStickRadius = 0.0125f;
 constexpr Color kStickColor{0.95f, 0.95f, 0.92f, 1.0f};
 constexpr Color kMarkerColor{1.0f, 1.0f, 1.0f, 0.9f};
-constexpr Color kRingColor{1.0f, 1.0f, 1.0f, 0.3f};
+constexpr Color kRingColor{1.0f, 1.0f, 1.0f, 0.6f};
+constexpr float kRingEdge = 0.92f;   // share of the radius where the ring's rim begins
+constexpr float kRingInside = 0.2f;  // alpha inside the rim
 // Putt-chance kinds: two or more under par, one under (birdie), par.
 constexpr std::array<Color, 3> kChanceColors = {
     Color(1.0f, 0.8f, 0.1f, 0.8f), Color(0.2f, 0.6f, 1.0f, 0.8f), Color(0.2f, 0.85f, 0.3f, 0.8f)};
@@ -136,7 +138,7 @@ void BuildConcede(Transform* root) {
     auto material = std::make_shared<Material>(Shader::Find(kUnlitShader));
     material->setName("ConcedeMesh");
     material->setColor(kRingColor);
-    material->setMainTexture(LineTexture());
+    material->setMainTexture(RingTexture());
     ring->AddComponent<MeshRenderer>()->setSharedMaterial(std::move(material));
     ring->SetActive(false);
     auto* concede = go->AddComponent<GolfProcessorConcede>();
@@ -160,6 +162,24 @@ std::shared_ptr<Texture2D> LineTexture() {
         const float across = (static_cast<float>(y) + 0.5f) / kHeight * 2.0f - 1.0f;
         const float alpha = std::clamp(1.5f * (1.0f - std::fabs(across)), 0.0f, 1.0f);
         for (int x = 0; x < kWidth; ++x) {
+            texture->SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, alpha));
+        }
+    }
+    texture->setWrapMode(TextureWrapMode::Clamp);
+    texture->Apply();
+    return texture;
+}
+
+std::shared_ptr<Texture2D> RingTexture() {
+    constexpr int kSize = 64;
+    auto texture = Texture2D::Create(kSize, kSize);
+    texture->setName("ConcedeRing");
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float v = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float r = std::hypot(u, v);
+            const float alpha = r > 1.0f ? 0.0f : (r > kRingEdge ? 1.0f : kRingInside);
             texture->SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, alpha));
         }
     }

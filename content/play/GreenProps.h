@@ -15,6 +15,9 @@ namespace GreenProps {
 
 // A soft white strip: opaque along its middle, fading to clear at both long edges.
 std::shared_ptr<Texture2D> LineTexture();
+// The concede ring's look: a white rim on the circle inscribed in the texture over a faint
+// disc, clear outside it.
+std::shared_ptr<Texture2D> RingTexture();
 // The ring's mesh: 11 x 11 vertices numbered i * 11 + j (i along x, j along z) on a 2 m
 // square, its triangles facing up and texture coordinates over the square.
 std::shared_ptr<Mesh> RingMesh();

@@ -46,4 +46,18 @@ TEST(GreenPropsArtTest, LineTextureIsASoftWhiteStrip) {
     }
 }
 
+// The concede ring's texture: clear outside the inscribed circle, the rim brighter than inside.
+TEST(GreenPropsArtTest, RingTextureDrawsTheCircleOverTheSquare) {
+    const auto texture = GreenProps::RingTexture();
+    const int n = texture->width();
+    ASSERT_EQ(texture->height(), n);
+    EXPECT_EQ(texture->GetPixel(0, 0).a, 0.0f) << "corner";
+    EXPECT_EQ(texture->GetPixel(n - 1, n - 1).a, 0.0f) << "corner";
+    EXPECT_EQ(texture->GetPixel(n - 1, n / 2).a, 1.0f) << "rim";
+    EXPECT_EQ(texture->GetPixel(n / 2, 0).a, 1.0f) << "rim";
+    const float inside = texture->GetPixel(n / 2, n / 2).a;
+    EXPECT_GT(inside, 0.0f);
+    EXPECT_LT(inside, 0.5f);
+}
+
 }  // namespace
