@@ -2,6 +2,7 @@
 
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
+#include "fixtures/GreenFixture.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
@@ -14,5 +15,6 @@ void RegisterAllContent() {
     RegisterSensorScenes();
     RegisterPlayScenes();
     FrontendFixture::Register();
+    GreenFixture::Register();
     RegisterVideoScenes();
 }
