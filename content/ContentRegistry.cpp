@@ -6,11 +6,13 @@
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
+#include "ui/UiScenes.h"
 
 void RegisterAllContent() {
     RegisterCourtScenes();
     RegisterShellScenes();
     RegisterSensorScenes();
     RegisterPlayScenes();
+    RegisterUiScenes();
     FrontendFixture::Register();
 }
