@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/os/AppPaths.h"
 #include "services/SoundManager.h"
 #include "shell/ActivityBridge.h"
 #include "shell/ShellScenes.h"
@@ -100,6 +101,9 @@ TEST(AppQuit, YesInTheMainMenuEndsTheLoopAfterThatFrameWithEveryThreadJoined) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     g_Log = {};
+    // The records take their file names from the data folder when they are made.
+    AppPaths::SetDataFolder(data.string());
+    GolfDocment::Reset();
     SceneManager::Register("AppQuitProbe", BuildProbeScene);
     const int before = ThreadCount();
 

@@ -44,6 +44,8 @@ class UiTest : public ::testing::Test {
         m_Harness = std::make_unique<Harness>();
         PlatformLog::SetEcho(false);
         AppPaths::SetDataFolder(m_Data.string());
+        // The records take their file names from the data folder when they are made.
+        GolfDocment::Reset();
         Main_Senser::s_ThreadStart = false;
         RegisterAllContent();
         SceneManager::Register(kFixtureScene, [] { GameObject::Create("FIXTURE"); });
