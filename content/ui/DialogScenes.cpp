@@ -12,6 +12,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "services/GolfLangString.h"
 #include "ui/PopExitGame.h"
 #include "ui/PopInfo01.h"
 #include "ui/PopMsgBox02.h"
@@ -124,9 +125,11 @@ void BuildPopScoreCard3() {
     pop->m_Victory_Cap =
         Label(at, {.name = "Victory", .position = {0.0f, -250.0f}, .size = {800.0f, 50.0f}},
               {.fontSize = 32, .color = kMarkColor});
-    AddButton(at, {.name = "Exit", .position = {500.0f, -290.0f}, .size = {180.0f, 70.0f}},
-              kButtonColor, {.fontSize = 30, .text = "OK"},
-              Calls(pop, &PopScoreCard3::ButtonClick_Exit));
+    AddButton(
+        at, {.name = "Exit", .position = {500.0f, -290.0f}, .size = {180.0f, 70.0f}}, kButtonColor,
+        {.fontSize = 30,
+         .text = _GolfLib::GolfLangString::But_OkCancel(GolfDocment::gPlay.GetLangMode(), true)},
+        Calls(pop, &PopScoreCard3::ButtonClick_Exit));
 }
 
 // Exit dialog: the question above Yes and No, the sensor-key highlight and its two places.

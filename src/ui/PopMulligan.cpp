@@ -3,6 +3,7 @@
 #include "model/GolfDocment.h"
 #include "platform/widgets/Text.h"
 #include "services/GolfLangString.h"
+#include "services/SoundManager.h"
 
 using _GolfLib::GolfDocment;
 using _GolfLib::GolfLangString;
@@ -42,8 +43,9 @@ void PopMulligan::Start() {
 }
 
 void PopMulligan::ButClickYes() {
+    SoundManager::PlayButton(0);
     GolfDocment::gPlay.m_MulliganEvent = true;
-    ClosePopup();
+    ClosePopup(false);
 }
 
 void PopMulligan::ButClickNo() {

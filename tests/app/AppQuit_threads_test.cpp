@@ -105,6 +105,9 @@ TEST(AppQuit, YesInTheMainMenuEndsTheLoopAfterThatFrameWithEveryThreadJoined) {
     AppPaths::SetDataFolder(data.string());
     GolfDocment::Reset();
     SceneManager::Register("AppQuitProbe", BuildProbeScene);
+    // A thread started and joined first, so that runtime threads which come with the first
+    // thread (ThreadSanitizer's) are already counted.
+    std::thread([] {}).join();
     const int before = ThreadCount();
 
     AppOptions options;
