@@ -34,6 +34,7 @@ namespace {
 constexpr Color kFieldColor{0.08f, 0.11f, 0.18f, 1.0f};
 constexpr Color kMarkColor{0.95f, 0.75f, 0.20f, 0.45f};
 constexpr Color kWarnColor{0.95f, 0.35f, 0.25f, 1.0f};
+constexpr Color kGoldColor{0.95f, 0.75f, 0.20f, 1.0f};
 
 // A button action that calls a controller's method with an argument, if the controller still
 // exists.
@@ -124,7 +125,7 @@ void BuildPopScoreCard3() {
     }
     pop->m_Victory_Cap =
         Label(at, {.name = "Victory", .position = {0.0f, -250.0f}, .size = {800.0f, 50.0f}},
-              {.fontSize = 32, .color = kMarkColor});
+              {.fontSize = 32, .color = kGoldColor});
     AddButton(
         at, {.name = "Exit", .position = {500.0f, -290.0f}, .size = {180.0f, 70.0f}}, kButtonColor,
         {.fontSize = 30,
