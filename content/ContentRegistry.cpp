@@ -7,6 +7,7 @@
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
+#include "ui/UiScenes.h"
 #include "ui/VideoScenes.h"
 
 void RegisterAllContent() {
@@ -14,6 +15,7 @@ void RegisterAllContent() {
     RegisterShellScenes();
     RegisterSensorScenes();
     RegisterPlayScenes();
+    RegisterUiScenes();
     FrontendFixture::Register();
     GreenFixture::Register();
     RegisterVideoScenes();

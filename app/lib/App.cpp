@@ -8,6 +8,7 @@
 
 #include "ContentRegistry.h"
 #include "SensorCentralChoice.h"
+#include "model/GolfDocment.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio_sdl/SdlMixerAudioBackend.h"
 #include "platform/camera/CameraBackend.h"
@@ -29,6 +30,15 @@
 
 namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+// Ends a run with every thread the game started stopped and joined: the engine's reset destroys
+// every object (the supervisor joins its sensor workers, the cameras join their capture
+// threads), then the document lets go of the app's activity, whose speech thread is joined.
+// The BLE central stops with the run's SensorCentralChoice.
+void EndRun() {
+    Engine::Reset();
+    _GolfLib::GolfDocment::m_AndroidJavaObject.reset();
+}
 
 void InstallCamera(CameraBackendKind kind) {
     switch (kind) {
@@ -76,12 +86,11 @@ int RunWindowed(SdlWindow& window, const AppOptions& options) {
         GlScreenCapture::Serve(w, h);
         window.Present();
         if (PlatformInfo::QuitRequested()) {
-            const int code = PlatformInfo::ExitCode();
-            Engine::Reset();
-            return code;
+            EndRun();
+            return PlatformInfo::ExitCode();
         }
     }
-    Engine::Reset();
+    EndRun();
     return 0;
 }
 
@@ -136,15 +145,14 @@ int RunApp(const AppOptions& options) {
     for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         Engine::Step(kHeadlessStep);
         if (PlatformInfo::QuitRequested()) {
-            const int code = PlatformInfo::ExitCode();
-            Engine::Reset();  // stops the cameras and joins the sensor workers
-            return code;
+            EndRun();
+            return PlatformInfo::ExitCode();
         }
         if (!options.frames) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);
             std::this_thread::sleep_until(next);
         }
     }
-    Engine::Reset();
+    EndRun();
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -40,24 +41,30 @@ class UiTest : public ::testing::Test {
                  ("tovarix_ui_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(m_Data);
         std::filesystem::create_directories(m_Data);
-        AppPaths::SetDataFolder(m_Data.string());
+        m_Harness = std::make_unique<Harness>();
         PlatformLog::SetEcho(false);
+        AppPaths::SetDataFolder(m_Data.string());
+        // The records take their file names from the data folder when they are made.
+        GolfDocment::Reset();
         Main_Senser::s_ThreadStart = false;
         RegisterAllContent();
         SceneManager::Register(kFixtureScene, [] { GameObject::Create("FIXTURE"); });
         ASSERT_TRUE(SceneManager::LoadSceneNow(kFixtureScene));
         SoundManager::CreateService();
-        m_Harness.Step();
-        m_Harness.ClearSounds();
+        m_Harness->Step();
+        m_Harness->ClearSounds();
     }
-    void TearDown() override { std::filesystem::remove_all(m_Data); }
+    void TearDown() override {
+        m_Harness.reset();
+        std::filesystem::remove_all(m_Data);
+    }
 
     // Adds a popup scene on top and runs the frame in which it starts; the controller is looked
     // up on the root object `root` (the scene's name unless told).
     template <class T>
     T* Open(const char* scene, const char* root = nullptr) {
         EXPECT_TRUE(SceneManager::LoadSceneNow(scene, LoadSceneMode::Additive));
-        m_Harness.Step();
+        m_Harness->Step();
         GameObject* object = GameObject::Find(root != nullptr ? root : scene);
         return object != nullptr ? object->GetComponent<T>() : nullptr;
     }
@@ -72,7 +79,7 @@ class UiTest : public ::testing::Test {
         return std::filesystem::exists(m_Data / file);
     }
 
-    Harness m_Harness;
+    std::unique_ptr<Harness> m_Harness;
     std::filesystem::path m_Data;
 };
 

@@ -38,14 +38,14 @@ class UiPopupTest : public UiTest {
 TEST_F(UiPopupTest, TheFlagIsUpFromStartUntilTheCloseWhichClicksAndUnloads) {
     ASSERT_TRUE(SceneManager::LoadSceneNow(ProbePopup::kSceneName, LoadSceneMode::Additive));
     EXPECT_FALSE(GolfDocment::gViewDlg.m_Dlg_A3);  // raised by Start, not by the build
-    m_Harness.Step();
+    m_Harness->Step();
     auto* pop = GameObject::Find(ProbePopup::kSceneName)->GetComponent<ProbePopup>();
     ASSERT_NE(pop, nullptr);
     EXPECT_TRUE(GolfDocment::gViewDlg.m_Dlg_A3);
     EXPECT_STREQ(pop->SceneName(), ProbePopup::kSceneName);
     pop->Close(true);
-    EXPECT_EQ(m_Harness.PlayedClips(), std::vector<std::string>{kButtonClip});
-    m_Harness.Step();
+    EXPECT_EQ(m_Harness->PlayedClips(), std::vector<std::string>{kButtonClip});
+    m_Harness->Step();
     EXPECT_FALSE(GolfDocment::gViewDlg.m_Dlg_A3);
     EXPECT_FALSE(SceneManager::IsLoaded(ProbePopup::kSceneName));
     EXPECT_EQ(GameObject::Find(ProbePopup::kSceneName), nullptr);
@@ -56,8 +56,8 @@ TEST_F(UiPopupTest, AQuietCloseUnloadsWithoutTheClick) {
     auto* pop = Open<ProbePopup>(ProbePopup::kSceneName);
     ASSERT_NE(pop, nullptr);
     pop->Close(false);
-    m_Harness.Step();
-    EXPECT_TRUE(m_Harness.PlayedClips().empty());
+    m_Harness->Step();
+    EXPECT_TRUE(m_Harness->PlayedClips().empty());
     EXPECT_FALSE(SceneManager::IsLoaded(ProbePopup::kSceneName));
     EXPECT_FALSE(GolfDocment::gViewDlg.m_Dlg_A3);
 }
@@ -76,7 +76,7 @@ TEST_F(UiPopupTest, TheWayToTheMainMenuSetsSelectAndNoAndReplacesEveryScene) {
     auto* pop = Open<ProbePopup>(ProbePopup::kSceneName);
     ASSERT_NE(pop, nullptr);
     pop->Leave();
-    m_Harness.Step();
+    m_Harness->Step();
     EXPECT_EQ(GolfDocment::gPlay.m_ViewMode, _GolfLib::_VIEW_MODE::SELECT);
     EXPECT_EQ(GolfDocment::gPlay.m_GameMode, _GolfLib::_GAME_MODE::NO);
     EXPECT_TRUE(SceneManager::IsLoaded(UiPopup::kMainMenuScene));
@@ -91,7 +91,7 @@ TEST_F(UiPopupTest, TheRootSitsOnThePopupLayerAboveTheScene) {
     const Canvas* canvas = pop->gameObject()->GetComponent<Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->sortingOrder(), WidgetKit::kPopupOrder);
-    EXPECT_TRUE(m_Harness.IsShown("ProbePopup/Dim"));
+    EXPECT_TRUE(m_Harness->IsShown("ProbePopup/Dim"));
     EXPECT_TRUE(SceneManager::IsLoaded(kFixtureScene));
 }
 
