@@ -16,8 +16,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/PhysicMaterial.h"
-#include "platform/render/Camera.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "play/GolfProcessorMain.h"
 #include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
@@ -75,6 +75,14 @@ class GateBallRig : public ::testing::Test {
             B(slot).m_Shot_Pos = p;
         }
         GolfDocment::gUser.UserPlay_SetSlot(0);
+    }
+
+    // The bare hole 1 of the court course, selected; its gate data is the caller's.
+    static GolfHole& SelectHole() {
+        GolfDocment::gCourse.CourseData_MakeBuiltIn();
+        GolfDocment::gCourse.Course_SetSelect(5100);
+        GolfDocment::gCourse.Hole_SetSelect(0);
+        return *GolfDocment::gCourse.CourseData_GetSelectHole();
     }
 
     static void Mode(_GAME_MODE mode) { GolfDocment::gPlay.m_GameMode = mode; }
