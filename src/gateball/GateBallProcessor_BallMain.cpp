@@ -204,8 +204,8 @@ void GateBallProcessor_BallMain::BallState_Ready(const GolfHole& hole, GolfUser&
         ball.m_ClubChoice = false;
         ball.Event_SetReady(false);
         if (GameObject* mesh = m_BallMesh[static_cast<std::size_t>(user.GetSlot())].get()) {
-            mesh->SetActive(true);
             mesh->transform()->setPosition(ball.m_Shot_Pos);
+            mesh->SetActive(true);
         }
         if (IsCourtMode(mode)) {
             SceneManager::LoadScene(kBoardScene, LoadSceneMode::Additive);
@@ -737,8 +737,9 @@ void GateBallProcessor_BallMain::Show(int slot) {
     const auto s = static_cast<std::size_t>(slot);
     const GolfUser* u = GolfDocment::gUser.UserData_GetSlot(slot);
     if (GameObject* mesh = m_BallMesh[s].get(); mesh != nullptr) {
-        mesh->SetActive(true);
+        // Placed before it is shown, so its recorder starts from here.
         mesh->transform()->setPosition(u->GetBallData().m_Shot_Pos);
+        mesh->SetActive(true);
     }
     if (GameObject* mark = m_BallMark[s].get(); mark != nullptr) {
         mark->SetActive(false);

@@ -56,6 +56,8 @@ void GateBallProcessor_BallUser::Start() {
     m_Body = gameObject()->GetComponent<Rigidbody>();
 }
 
+void GateBallProcessor_BallUser::OnEnable() { m_Ball_MovePrev = transform()->position(); }
+
 void GateBallProcessor_BallUser::Update() {
     const GolfHole* hole = GolfDocment::gCourse.CourseData_GetSelectHole();
     const GolfUser* current = GolfDocment::gUser.UserData_GetPlayUser();
@@ -190,8 +192,14 @@ void GateBallProcessor_BallUser::OutLine_Update(const Vector3& p) {
             ? 1
             : GolfDocment::gPlay.m_GateBall_CourtType;
     const GateBallCourt court = GateBallCourt::ForCourtType(courtType);
-    if (std::fabs(p.z) > court.m_HalfZ + kLineMargin ||
-        std::fabs(p.x) > court.m_HalfX + kLineMargin) {
+    const float limitX = court.m_HalfX + kLineMargin;
+    const float limitZ = court.m_HalfZ + kLineMargin;
+    const auto beyond = [&](const Vector3& q) {
+        return std::fabs(q.z) > limitZ || std::fabs(q.x) > limitX;
+    };
+    // Only a crossing counts: the start area lies beyond the boundary, and a start shot
+    // played from there into the court must not be stopped before it has entered.
+    if (beyond(p) && !beyond(m_Ball_MovePrev)) {
         m_UserData->m_GateBall_OutLine2 = true;
         if (Rigidbody* body = m_Body.get(); body != nullptr) {
             body->setVelocity(Vector3::zero());
