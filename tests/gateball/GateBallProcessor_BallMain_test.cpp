@@ -509,6 +509,36 @@ TEST_F(BallMainTest, RetakeRestoresTheMatchAsItWasReadiedOnce) {
     EXPECT_FLOAT_EQ(play.m_GateBall_TimeGameCount, 50.0f) << "a snapshot serves one retake";
 }
 
+TEST_F(BallMainTest, ReadyUpWaitsForTheLoaderThenRunsOncePerTurn) {
+    Mode(_GAME_MODE::GATEBALL_COURT2);
+    Players(2);
+    U(0).m_AI_State = true;
+    B(0).SetState(static_cast<int>(_BALL_STATE::READY));
+    B(0).Event_SetReady(true);
+    B(0).m_ClubChoice = true;
+    GolfDocment::gPlay.m_GateBall_TimeGameCount = 77.0f;
+    GolfDocment::gViewDlg.m_Pop_Loading2 = true;
+    m_Main->BallState_Ready(m_Hole, U(0), B(0));
+    EXPECT_TRUE(B(0).Event_GetReady()) << "waits while the loader is open";
+    EXPECT_EQ(GateBallAI::m_Play_State, 0);
+
+    GolfDocment::gViewDlg.m_Pop_Loading2 = false;
+    h.ScriptRandom({1.5, 1.5, 2.0});
+    m_Main->BallState_Ready(m_Hole, U(0), B(0));
+    EXPECT_FALSE(B(0).Event_GetReady());
+    EXPECT_FALSE(B(0).m_ClubChoice);
+    EXPECT_TRUE(Mesh(0)->activeSelf());
+    ExpectNear(Mesh(0)->transform()->position(), B(0).m_Shot_Pos, "placed");
+    EXPECT_FLOAT_EQ(GolfDocment::gPlay.m_MulliganData2.m_GameTime2, 77.0f);
+    EXPECT_EQ(GateBallAI::m_Play_State, 1) << "the computer plans its shot";
+    EXPECT_FLOAT_EQ(GateBallAI::m_Play_TimeCheck3, 2.0f);
+    EXPECT_EQ(B(0).m_ShotAreaRatio, 100);
+
+    GateBallAI::m_Play_State = 2;
+    m_Main->BallState_Ready(m_Hole, U(0), B(0));
+    EXPECT_EQ(GateBallAI::m_Play_State, 2) << "no second ready-up in the turn";
+}
+
 TEST_F(BallMainTest, MenuPhasesHideTheBallsAndHoldTheirBodies) {
     Mode(_GAME_MODE::GATEBALL_COURT1);
     Players(2);
