@@ -152,9 +152,8 @@ void GateBallProcessor_BallMain::Update() {
 void GateBallProcessor_BallMain::ViewState_Select() {
     for (int slot = 0; slot < GolfDef::USER_MAX; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
-        if (GameObject* mesh = m_BallMesh[s].get(); mesh != nullptr) {
-            mesh->SetActive(false);
-        }
+        // The marks go too: they live on the persistent root and would stay on the menus.
+        Hide(slot);
         if (Rigidbody* body = m_BallBody[s].get(); body != nullptr) {
             body->setIsKinematic(true);
             body->setUseGravity(false);

@@ -542,14 +542,17 @@ TEST_F(BallMainTest, ReadyUpWaitsForTheLoaderThenRunsOncePerTurn) {
 TEST_F(BallMainTest, MenuPhasesHideTheBallsAndHoldTheirBodies) {
     Mode(_GAME_MODE::GATEBALL_COURT1);
     Players(2);
+    U(1).m_GateBall_OutLine1 = true;
     m_Main->BallState_ReadyGate(m_Hole, U(0));
     ASSERT_TRUE(Mesh(0)->activeSelf());
+    ASSERT_TRUE(MarkOf(1)->activeSelf());
     for (auto view : {_VIEW_MODE::SELECT, _VIEW_MODE::SETUP}) {
         m_Main->BallState_ReadyGate(m_Hole, U(0));
         GolfDocment::gPlay.m_ViewMode = view;
         h.Step();
         for (int slot = 0; slot < GolfDef::USER_MAX; ++slot) {
             EXPECT_FALSE(Mesh(slot)->activeSelf()) << slot;
+            EXPECT_FALSE(MarkOf(slot)->activeSelf()) << slot;
             EXPECT_TRUE(Body(slot)->isKinematic()) << slot;
             EXPECT_FALSE(Body(slot)->useGravity()) << slot;
         }
