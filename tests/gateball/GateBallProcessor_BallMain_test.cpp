@@ -11,7 +11,9 @@
 #include "model/GolfUserState.h"
 #include "model/GolfViewMode.h"
 #include "platform/engine/Time.h"
+#include "platform/os/PlatformLog.h"
 #include "platform/render/Camera.h"
+#include "services/GameDebug.h"
 
 namespace {
 
@@ -537,6 +539,28 @@ TEST_F(BallMainTest, ReadyUpWaitsForTheLoaderThenRunsOncePerTurn) {
     GateBallAI::m_Play_State = 2;
     m_Main->BallState_Ready(m_Hole, U(0), B(0));
     EXPECT_EQ(GateBallAI::m_Play_State, 2) << "no second ready-up in the turn";
+}
+
+TEST_F(BallMainTest, TheStopStepLogsTwoDeveloperLinesAndJudgesOnlyCourtShots) {
+    PlatformLog::SetEcho(false);
+    const std::string prefix(_GameLib::GameDebug::kPrefix);
+    Mode(_GAME_MODE::GATEBALL_PRACTICE1);
+    Players(1);
+    for (const bool developer : {true, false}) {
+        PlatformLog::ClearTail();
+        _GameLib::GameDebug::m_State = developer;
+        m_Main->BallStateStop_Gate(m_Hole, U(0), B(0));
+        const std::vector<std::string> expected =
+            developer
+                ? std::vector<
+                      std::string>{prefix + "//-------------------------------------------------",
+                                   prefix + "볼 멈춤 처리  : [ 1 ] GATEBALL_PRACTICE1"}
+                : std::vector<std::string>{};
+        EXPECT_EQ(PlatformLog::Tail(), expected) << "developer " << developer;
+    }
+    EXPECT_TRUE(GolfDocment::gPlay.m_GateBall_Result.m_List.empty()) << "no referee in practice";
+    _GameLib::GameDebug::m_State = false;
+    PlatformLog::SetEcho(true);
 }
 
 TEST_F(BallMainTest, MenuPhasesHideTheBallsAndHoldTheirBodies) {
