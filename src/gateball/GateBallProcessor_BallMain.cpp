@@ -575,8 +575,6 @@ void GateBallProcessor_BallMain::BallState_ReadyAI(GolfUser& user, GolfBall& bal
         shot.SetSpin(0.0f, 0.0f);
         shot.m_RunApproach = false;
         shot.m_SpeedEx_World = speed;
-        shot.m_SwingTempo_Check1 = false;
-        shot.m_SwingTempo_Check2 = false;
     });
     // While another shot still waits the computer stays ready to fire; the launch drops that
     // one first.
