@@ -563,6 +563,37 @@ TEST_F(BallMainTest, TheStopStepLogsTwoDeveloperLinesAndJudgesOnlyCourtShots) {
     PlatformLog::SetEcho(true);
 }
 
+TEST_F(BallMainTest, APracticeLaunchBuildsTheReplayWindowAndAlwaysStopsCapture) {
+    struct Case {
+        const char* name;
+        _GAME_MODE mode;
+        bool devices;
+        bool window;
+    };
+    const std::vector<Case> cases = {
+        {"practice", _GAME_MODE::GATEBALL_PRACTICE1, true, true},
+        {"no camera list", _GAME_MODE::GATEBALL_PRACTICE1, false, false},
+        {"court", _GAME_MODE::GATEBALL_COURT1, true, false},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Mode(c.mode);
+        GolfVideoMgr& video = GolfDocment::gWebVideo;
+        video.m_Active = true;
+        GolfDocment::gOption.m_Video_Active = true;
+        if (c.devices) {
+            video.m_WebCamDevices = std::vector<WebCamDevice>{{"cam0"}};
+        }
+        video.Capture_SetShotNum(7);
+        GolfDocment::m_SenData.m_ShotCount = 7;
+        video.m_Capture_Save = true;
+        m_Main->BallState_ReadyShot_Video();
+        EXPECT_EQ(video.m_RePlay_Active, c.window) << c.name;
+        EXPECT_EQ(video.m_RePlay_Count, c.window ? 91 : 0) << c.name;
+        EXPECT_FALSE(video.m_Capture_Save) << c.name;
+    }
+}
+
 TEST_F(BallMainTest, MenuPhasesHideTheBallsAndHoldTheirBodies) {
     Mode(_GAME_MODE::GATEBALL_COURT1);
     Players(2);
