@@ -2,6 +2,7 @@
 
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
+#include "gateball/GateBallInputScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
@@ -12,5 +13,6 @@ void RegisterAllContent() {
     RegisterShellScenes();
     RegisterSensorScenes();
     RegisterPlayScenes();
+    RegisterGateBallInputScenes();
     FrontendFixture::Register();
 }
