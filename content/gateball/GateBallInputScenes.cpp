@@ -1,9 +1,14 @@
 #include "gateball/GateBallInputScenes.h"
 
+#include <functional>
+
 #include "gateball/GamePlay_GateBallSenPlay.h"
+#include "gateball/GamePlay_UserInfo1.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -93,8 +98,61 @@ void BuildTouchSwing() {
     controller->m_HelpText_Msg = helpText;
 }
 
+// A camera-turn button of the ball tag passing its turn angle.
+std::function<void()> TurnsCamera(GamePlay_UserInfo1* display, float degrees) {
+    return [h = Handle<GamePlay_UserInfo1>(display), degrees] {
+        if (GamePlay_UserInfo1* d = h.get()) {
+            d->ButClick_Rotion(degrees);
+        }
+    };
+}
+
+// The tag's caption with a camera-turn button on either side, which the controller moves over
+// the ball; the distance label, which it moves to the target; the help panel top left.
+void BuildUserInfo() {
+    GameObject* root = CreateCanvasRoot("GamePlay_UserInfo1", kOverlayOrder);
+    auto* controller = root->AddComponent<GamePlay_UserInfo1>();
+    RectTransform* mesh = AddWidget(root->transform(), {.name = "Mesh", .stretch = true});
+    RectTransform* nameMesh = AddWidget(mesh->transform(), {.name = "NameMesh", .stretch = true});
+    Text* name = AddLabel(nameMesh->transform(),
+                          {.name = "NameCap", .anchor = {0.0f, 0.0f}, .size = {150.0f, 44.0f}},
+                          {.fontSize = 32, .text = " "});
+    RectTransform::Of(name->gameObject())->setPivot({0.5f, 0.5f});
+    const ButtonParts left = AddButton(
+        name->transform(), {.name = "ButLeft", .position = {-105.0f, 0.0f}, .size = {52.0f, 44.0f}},
+        kButtonColor, {.fontSize = 28, .text = "<"}, TurnsCamera(controller, -15.0f));
+    const ButtonParts right = AddButton(
+        name->transform(), {.name = "ButRight", .position = {105.0f, 0.0f}, .size = {52.0f, 44.0f}},
+        kButtonColor, {.fontSize = 28, .text = ">"}, TurnsCamera(controller, 15.0f));
+
+    Image* dist =
+        Shape(mesh->transform(),
+              {.name = "DistMesh", .anchor = {0.0f, 0.0f}, .size = {190.0f, 40.0f}}, kHelpColor);
+    RectTransform::Of(dist->gameObject())->setPivot({0.5f, 0.0f});
+    Text* distText = AddLabel(dist->transform(), {.name = "Text", .stretch = true},
+                              {.fontSize = 24, .text = {}});
+
+    GameObject* help = nullptr;
+    Text* helpText = AddHelpPanel(mesh->transform(),
+                                  {.name = "HelpText",
+                                   .anchor = {0.0f, 1.0f},
+                                   .position = {20.0f, -110.0f},
+                                   .size = {470.0f, 170.0f}},
+                                  help);
+
+    controller->m_Mesh = mesh->gameObject();
+    controller->m_NameMesh = nameMesh->gameObject();
+    controller->m_NameCap = name;
+    controller->m_NameBut = {left.button->gameObject(), right.button->gameObject()};
+    controller->m_DistMesh = dist->gameObject();
+    controller->m_DistCap = distText;
+    controller->m_HelpText_Mesh = help;
+    controller->m_HelpText_Msg = helpText;
+}
+
 }  // namespace
 
 void RegisterGateBallInputScenes() {
+    SceneManager::Register("GamePlay_UserInfo1", BuildUserInfo);
     SceneManager::Register("GamePlay_GateBallSenPlay", BuildTouchSwing);
 }
