@@ -483,6 +483,43 @@ TEST_F(BoardTest, APlanWithNoAimMovesTheMarkerButNotTheCamera) {
                "marker on the ball");
 }
 
+TEST_F(BoardTest, TheDirectionSetupModeTurnsCameraAndArrowByTheClubRotation) {
+    Open();
+    const Vector3 shot = Ball().m_Shot_Pos;
+    const Vector3 marker = board_->m_MiniMap_TargetImg->transform()->position();
+    const Vector3 camera = MainCamera()->transform()->position();
+    GolfDocment::gPlay.m_GateBall_SetDirRot = -30.0f;
+    // Off unless the switch is on and the address pose is taken.
+    GolfDocment::m_SenData.m_Ready_State = 1;
+    GolfDocment::gPlay.m_GateBall_SetupDirection = true;
+    Frame();
+    EXPECT_EQ(MainCamera()->transform()->position(), camera);
+    GolfDocment::m_SenData.m_Ready_State = 2;
+    GolfDocment::gPlay.m_GateBall_SetupDirection = false;
+    Frame();
+    EXPECT_EQ(MainCamera()->transform()->position(), camera);
+    struct Case {
+        float clubRot;
+        float turn;  // the angle the aim (0, 0, -1) is turned by
+    };
+    const std::vector<Case> cases{{-30.0f, 30.0f}, {200.0f, 160.0f}, {-190.0f, -170.0f}};
+    GolfDocment::gPlay.m_GateBall_SetupDirection = true;
+    for (const Case& c : cases) {
+        GolfDocment::gPlay.m_GateBall_SetDirRot = c.clubRot;
+        Frame();
+        const float r = c.turn * 3.14159265f / 180.0f;
+        const Vector3 v{-std::sin(r), 0.0f, -std::cos(r)};
+        ExpectNear(MainCamera()->transform()->position(),
+                   shot - v * 3.2f + Vector3{0.0f, 1.1f, 0.0f}, "camera");
+        const Vector2 drawn{v.x * -353.0f / 12.5f, v.z * -242.0f / 10.0f};
+        float arrow = std::acos(drawn.y / drawn.magnitude()) * 180.0f / 3.14159265f;
+        arrow = drawn.x > 0.0f ? -arrow : arrow;
+        EXPECT_NEAR(std::remainder(ArrowDegrees() - arrow, 360.0f), 0.0f, 1e-2f) << c.clubRot;
+    }
+    ExpectNear(Ball().m_Taget_Dir, {0.0f, 0.0f, -1.0f}, "the aim stays");
+    ExpectNear(board_->m_MiniMap_TargetImg->transform()->position(), marker, "the marker stays");
+}
+
 TEST_F(BoardTest, OkClosesAHumanTurnAndLowersTheFlag) {
     Open();
     EXPECT_TRUE(GolfDocment::gViewDlg.m_Pop_GateBall_Board);
