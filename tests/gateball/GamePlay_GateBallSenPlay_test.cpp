@@ -52,7 +52,7 @@ class TouchSwingTest : public ::testing::Test {
 
     GolfUser& User(int slot = 0) { return *GolfDocment::gUser.UserData_GetSlot(slot); }
 
-    void Frame(float timeMove) {
+    void Frame(float timeMove = 0.0f) {
         GolfDocment::gPlay.m_TimeMove = timeMove;
         h_.Step();
     }
@@ -198,6 +198,22 @@ TEST_F(TouchSwingTest, OnlyAPressThatGoesDownInsideTheCircleStartsTheGauge) {
     MoveTo(circle_);
     MoveTo(circle_);
     EXPECT_EQ(swing_->m_Touch_ReadyState, 0);
+}
+
+TEST_F(TouchSwingTest, TheFirstTouchDrivesTheGestureLikeTheMouse) {
+    InputFeed::TouchBegin(0, circle_);
+    Frame();
+    ASSERT_EQ(swing_->m_Touch_ReadyState, 1);
+    EXPECT_TRUE(swing_->m_Touch_MouClick);
+    InputFeed::TouchMove(0, {gaugeX_, bottom_});
+    Frame();
+    EXPECT_FALSE(swing_->m_Touch_MouClick);
+    EXPECT_EQ(swing_->m_Touch_MouPos, (Vector3{gaugeX_, bottom_, 0.0f}));
+    EXPECT_FLOAT_EQ(Fill(), 1.0f);
+    InputFeed::TouchEnd(0, {gaugeX_, bottom_});
+    Frame();
+    EXPECT_TRUE(GolfDocment::gShotData.Event_IsSet());
+    EXPECT_EQ(swing_->m_Touch_MouPos, Vector3{}) << "zero while up";
 }
 
 TEST_F(TouchSwingTest, FullPowerFramesOfPointThreeSecondsSweepTheAimEndToEnd) {
