@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "gateball/GateBallCourt.h"
@@ -80,7 +81,7 @@ float AngleBetween(const Vector3& a, const Vector3& b) {
         return 0.0f;
     }
     const double c = std::clamp(static_cast<double>(Vector3::Dot(a, b)) / root, -1.0, 1.0);
-    return static_cast<float>(std::acos(c) * 180.0 / 3.14159265358979323846);
+    return static_cast<float>(std::acos(c) * 180.0 / std::numbers::pi);
 }
 
 // Minutes and seconds, each with at least two digits.
