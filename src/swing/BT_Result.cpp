@@ -95,68 +95,40 @@ void BT_Result::Set(GolfUser& user) {
         m_CheckRange = true;
         return;
     }
-    const bool hit = m_SenData->m_BallHit_Mode.load();
-
-    SearchUpDown_Putter(user);
-    SearchSpeed_Putter(user);
-    SearchAngle_Putter(user);
-    if (hit) {
-        SearchImpact1_Putter_HitYes(user);
-    } else {
-        SearchImpact1_Putter_HitNo(user);
-    }
-    m_SenData->m_HitNum_Impact2 = m_SenData->m_HitNum_Impact1.load();
-    m_SenData->m_HitNum_Impact3 = m_SenData->m_HitNum_Impact1.load();
-
-    m_SenData->m_LineAngle.fill(0.0f);
-    LineAngle_Putter(user);
-    m_SenData->m_LineAngleTop.fill(0.0f);
-    LineAngleTop_Putter(user);
-
-    Accuracy_Putter(user);
-    m_RunApproach = false;
-
-    m_SwingPath_ClubDir = {};
-    if (hit) {
-        SwingPath_PutterHitYes2(user);
-    } else {
-        SwingPath_PutterHitNo2(user);
-    }
-    for (float& d : m_SwingPath_ClubDir) {
-        d = std::clamp(d, -40.0f, 40.0f);
-    }
+    SearchUpDown(user);
+    SearchSpeed(user);
+    SearchAngle(user);
+    SearchImpact1(user);
+    SearchImpact2(user);
+    LineAngle(user);
+    LineAngleTop(user);
+    Accuracy(user);
+    RunApproach(user);
+    SwingPath(user);
     SwingPath_Modify(user);
-
     CheckImpact(user);
     CheckRange(user);
-
-    if (hit) {
-        SpeedAngle_Putter_HitYes1(user);
-    } else {
-        SpeedAngle_Putter_HitNo2(user);
-    }
+    SpeedAngle(user);
     SpeedShaft(user);
     SpeedClub(user);
-    SpeedBall_Putter(user);
-    SpeedBallEx_Putter(user);
-
-    m_Angle_Front = 0.0f;
-    AngleSide_Putter(user);
-
-    m_Spin_Back = 0.0f;
-    m_Spin_Side = 0.0f;
-
-    m_SwingPath_ClubRot = {};
-    if (hit) {
-        SwingClub_PutterHitYes1(user);
-    } else {
-        SwingClub_PutterHitNo2(user);
+    SpeedBall(user);
+    SpeedBallEx(user);
+    AngleFront(user);
+    AngleSide(user);
+    // A long drive keeps its spins only with the spin option on.
+    const bool spinless = GolfDocment::gPlay.m_GameMode.load() == _GolfLib::_GAME_MODE::GAME_LONG &&
+                          GolfDocment::gOption.m_LongDriver_SpinType.load() == 0;
+    SpinBack(user);
+    if (spinless) {
+        m_Spin_Back = 0.0f;
     }
-
-    SwingTempo_Putter4(user);
-
-    m_SwingBack_ImgNum = 0;
-    m_SwingBack_Use = false;
+    SpinSide(user);
+    if (spinless) {
+        m_Spin_Side = 0.0f;
+    }
+    SwingClub(user);
+    SwingTempo(user);
+    SwingBack(user);
 }
 
 void BT_Result::ShotData(GolfUser& user) {
