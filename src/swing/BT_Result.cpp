@@ -132,6 +132,9 @@ void BT_Result::Set(GolfUser& user) {
 }
 
 void BT_Result::ShotData(GolfUser& user) {
+    if (m_SenData == nullptr) {
+        return;  // nothing was analysed
+    }
     const bool hit = m_SenData->m_BallHit_Mode.load();
     const _GolfLib::GolfBall& ball = user.m_BallData;
     const _GolfLib::GolfOption& option = GolfDocment::gOption;

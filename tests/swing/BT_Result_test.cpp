@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -167,7 +169,28 @@ TEST_F(ResultTest, PutterBallAndLaunchSpeeds) {
     }
 }
 
+// A running approach: the club stays below 90 degrees from its address direction over the 50
+// samples up to the fastest one; only the full-swing clubs can make one.
+TEST_F(ResultTest, RunningApproach) {
+    Data().m_HitNum_Speed = 20;
+    At(20 - 50).m_ReadyInfo_Angle = 120.0f;  // before the window
+    At(21).m_ReadyInfo_Angle = 120.0f;       // after it
+    struct Case {
+        int club;
+        float largest;
+        bool run;
+    };
+    for (const Case& c : {Case{1, 89.9f, true}, Case{43, 89.9f, true}, Case{27, 90.0f, false},
+                          Case{51, 10.0f, false}}) {
+        User().m_BallData.m_Club = c.club;
+        At(20 - 49).m_ReadyInfo_Angle = c.largest;
+        m_Result.RunApproach(User());
+        EXPECT_EQ(m_Result.m_RunApproach, c.run) << c.club << " " << c.largest;
+    }
+}
+
 TEST_F(ResultTest, ExtendedClubSpeedDrawsByClass) {
+    Random::Script({0.5});  // the process-wide source is not the analysis' one
     struct Case {
         int club;
         double draw;
@@ -182,6 +205,8 @@ TEST_F(ResultTest, ExtendedClubSpeedDrawsByClass) {
         m_Result.SpeedBallEx_Club(User());
         EXPECT_FLOAT_EQ(m_Result.m_SpeedEx_Club, 10.0f / c.lo * 1.05f) << c.club << c.draw;
     }
+    EXPECT_EQ(Random::ScriptedLeft(), 1);
+    Random::ClearScript();
 }
 
 TEST_F(ResultTest, ShaftAndClubSpeed) {
@@ -644,7 +669,12 @@ TEST_F(ResultTest, SetAnalysesAPuttAndRejectsWhatItCannotMeasure) {
     At(3001).m_Move_Angle = 0.3f;
     At(3001).m_Move_AngleRatio = 0.75f;
     m_Random.Script({1.03});
+    GolfDocment::gCompile.m_Compile_Version = _GolfLib::_COMPILE_VERSION::KEYBOARD;
+    GolfDocment::m_TestLevel_Speed[0] = 5.0f;
+    GolfDocment::m_TestLevel_Spin[2] = 5.0f;
     m_Result.Set(User());
+    EXPECT_EQ(GolfDocment::m_TestLevel_Speed[0].load(), 0.0f);
+    EXPECT_EQ(GolfDocment::m_TestLevel_Spin[2].load(), 0.0f);
     EXPECT_EQ(Data().m_HitNum_Speed.load(), 2998);
     EXPECT_EQ(Data().m_HitNum_Impact1.load(), 3000);
     EXPECT_EQ(Data().m_HitNum_Impact3.load(), 3000);
