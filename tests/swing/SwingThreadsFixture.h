@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/ble/SimulatedSwingDef.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/os/SleepService.h"
 #include "sensor/SupervisorFixture.h"
 #include "swing/WorkerFixture.h"
@@ -79,6 +81,13 @@ class SwingThreadsTest : public sensor_test::SupervisorTest {
         PlayView(_GolfLib::_GAME_MODE::GATEBALL_PRACTICE1, club);
         GolfDocment::gUser.m_UserData[0].m_Batter_Right = swing.m_RightHanded;
         BootToLoop();
+        // Nothing plays the published shot here: the tests read it where the worker left it.
+        // A shot another thread published during the boot may have launched the ball already.
+        if (GameObject* play = GameObject::Find("MainProcessor/GateBallPlay")) {
+            Object::Destroy(play);
+            Step();
+            PlayView(_GolfLib::_GAME_MODE::GATEBALL_PRACTICE1, club);
+        }
         SimulatedSensor& sensor = Active(1);
         sensor.SetMotion(swing.Motion());
         Step(4);
