@@ -2,6 +2,7 @@
 
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
+#include "gateball/GateBallMenuScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
@@ -13,4 +14,5 @@ void RegisterAllContent() {
     RegisterSensorScenes();
     RegisterPlayScenes();
     FrontendFixture::Register();
+    RegisterGateBallMenuScenes();
 }
