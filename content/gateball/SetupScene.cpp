@@ -145,7 +145,7 @@ void BuildPlayersTab(Transform* at, GameSetup_GateBallCourt01* frame) {
     players->m_ButtonNaxtText = Hold(next.caption);
 
     Image* box = AddPanel(
-        content, {.name = "NameEdit", .position = {0.0f, -270.0f}, .size = {420.0f, 50.0f}},
+        content, {.name = "NameEdit", .position = {0.0f, -255.0f}, .size = {420.0f, 40.0f}},
         kFieldColor);
     auto* field = box->gameObject()->AddComponent<InputField>();
     Text* typed = AddLabel(box->transform(), {.name = "Text", .stretch = true},
