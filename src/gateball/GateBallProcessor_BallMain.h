@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "gateball/GateBallCourt.h"
 #include "model/GameTextMgr.h"
 #include "model/GolfBall.h"
 #include "model/GolfDef.h"
@@ -263,4 +264,14 @@ class GateBallProcessor_BallMain : public Component {
     // Side code of a point beyond a line, the first that holds: 1 -x, 2 -z, 3 +x, 4 +z; 0 for
     // none.
     int BallStateStop_GateOutLine_CheckLine(const Vector3& pos) const;
+
+  private:
+    // "shown": the object at its shot position, mark hidden; "marked": the object hidden and
+    // the mark on the ground there; "hidden": both hidden.
+    void Show(int slot);
+    void Mark(int slot);
+    void Hide(int slot);
+    // Calls fn(slot, player) for every other slot whose player takes part in the game.
+    template <class Fn>
+    void ForOthers(const _GolfLib::GolfUser& user, Fn&& fn);
 };

@@ -39,6 +39,8 @@ class GateBallProcessor_BallUser : public Component {
     Vector3 m_Ball_MovePrev = {};              // the object's position at the end of the last frame
 
     void Start() override;
+    // A ball shown again starts its movement from where it was placed.
+    void OnEnable() override;
     void Update() override;
     void OnCollisionEnter(const Collision& collision) override;
 
@@ -51,7 +53,8 @@ class GateBallProcessor_BallUser : public Component {
     bool GatePassCheck2() const;
     bool GatePassCheck3() const;
     bool GatePassCheck4() const;
-    // Outer boundary at p: beyond it the ball is flagged and its velocity zeroed.
+    // Outer boundary: a ball that crosses it (from m_Ball_MovePrev within to p beyond) is
+    // flagged and its velocity zeroed.
     void OutLine_Update(const Vector3& p);
     // The contact with ball `other` counts for the spark shot in turn.
     bool SparkCheck(const _GolfLib::GolfUser& current) const;
