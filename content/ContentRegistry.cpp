@@ -2,6 +2,7 @@
 
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
+#include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
@@ -13,6 +14,7 @@ void RegisterAllContent() {
     RegisterShellScenes();
     RegisterSensorScenes();
     RegisterPlayScenes();
+    RegisterGateBallInputScenes();
     FrontendFixture::Register();
     RegisterGateBallMenuScenes();
 }
