@@ -28,7 +28,7 @@ constexpr Color kLeftColor{0.85f, 0.45f, 0.25f, 1.0f};
 constexpr Color kFieldColor{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color kComputerColor{0.80f, 0.25f, 0.30f, 1.0f};
 constexpr Color kCourtColor{0.22f, 0.55f, 0.30f, 1.0f};
-// The team names show what was typed as it is, markup included.
+// Characters a team name may have; the name texts show them as typed, markup included.
 constexpr int kTeamNameLimit = 20;
 
 template <class T>

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "gateball_ai/GateBallAI.h"
 #include "model/GolfDocment.h"
@@ -57,14 +58,18 @@ void ClearOrCreate(const fs::path& folder) {
         }
         return;
     }
+    // Listed first, then deleted: the folder is not changed under its own iteration.
+    std::vector<fs::path> files;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code entry;
-        if (it->is_directory(entry)) {
-            continue;
+        if (!it->is_directory(entry)) {
+            files.push_back(it->path());
         }
-        if (!fs::remove(it->path(), entry) || entry) {
-            PlatformLog::Write("menu: cannot delete " + it->path().string() + ": " +
-                               entry.message());
+    }
+    for (const fs::path& file : files) {
+        std::error_code entry;
+        if (!fs::remove(file, entry) || entry) {
+            PlatformLog::Write("menu: cannot delete " + file.string() + ": " + entry.message());
         }
     }
 }

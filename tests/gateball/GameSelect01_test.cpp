@@ -12,6 +12,7 @@
 #include "gateball/GameSelect01.h"
 #include "gateball_ai/GateBallAI.h"
 #include "model/GolfViewMode.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/PlatformLog.h"
@@ -268,6 +269,8 @@ TEST_F(GameSelect01SensorTest, SensorButtonDisconnectsAndClearsTheActiveSensor) 
     SoundManager::CreateService();
     SimulatedSensor& s = LinkActive(Def(1));
     GolfDocment::m_SenMgr = Handle<BT_ManagerScript>(m_Link);
+    // The link lives on past scene loads, as on the persistent main root.
+    Object::DontDestroyOnLoad(m_Link->gameObject());
     ASSERT_TRUE(m_Link->IsConnect(s.ID()));
     ASSERT_TRUE(m_Harness->LoadScene(GameSelect01::kSceneName));
     Step();
