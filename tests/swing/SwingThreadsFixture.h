@@ -78,16 +78,15 @@ class SwingThreadsTest : public sensor_test::SupervisorTest {
     }
 
     Outcome Play(const SimulatedSwingDef& swing, int club, int samples) {
-        PlayView(_GolfLib::_GAME_MODE::GATEBALL_PRACTICE1, club);
         GolfDocment::gUser.m_UserData[0].m_Batter_Right = swing.m_RightHanded;
         BootToLoop();
-        // Nothing plays the published shot here: the tests read it where the worker left it.
-        // A shot another thread published during the boot may have launched the ball already.
+        // Nothing plays the published shot here: the tests read it where the worker left it
+        // (the turn engine would take it in gateball practice). Play starts once it is gone.
         if (GameObject* play = GameObject::Find("MainProcessor/GateBallPlay")) {
             Object::Destroy(play);
             Step();
-            PlayView(_GolfLib::_GAME_MODE::GATEBALL_PRACTICE1, club);
         }
+        PlayView(_GolfLib::_GAME_MODE::GATEBALL_PRACTICE1, club);
         SimulatedSensor& sensor = Active(1);
         sensor.SetMotion(swing.Motion());
         Step(4);
