@@ -2,11 +2,13 @@
 
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
+#include "fixtures/GreenFixture.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
 #include "ui/UiScenes.h"
+#include "ui/VideoScenes.h"
 
 void RegisterAllContent() {
     RegisterCourtScenes();
@@ -15,4 +17,6 @@ void RegisterAllContent() {
     RegisterPlayScenes();
     RegisterUiScenes();
     FrontendFixture::Register();
+    GreenFixture::Register();
+    RegisterVideoScenes();
 }

@@ -17,6 +17,8 @@
 #include "play/GolfProcessorTagetDirection.h"
 #include "play/GolfProcessorTagetStick.h"
 #include "play/GolfProcessorTeeStick.h"
+#include "play/GreenProps.h"
+#include "ui/GolfProcessorVideo.h"
 
 using namespace WidgetKit;
 
@@ -108,4 +110,8 @@ void BuildPlayProcessors(Transform* mainProcessor) {
     clubs->m_MeshIron = ClubModel(clubObject->transform(), "Iron", {0.08f, 0.05f, 0.01f}, steel);
     clubs->m_MeshPutter =
         ClubModel(clubObject->transform(), "Putter", {0.1f, 0.02f, 0.025f}, steel);
+
+    GreenProps::Build(mainProcessor, camera);
+
+    Child(mainProcessor, "GolfVideo")->AddComponent<GolfProcessorVideo>();
 }

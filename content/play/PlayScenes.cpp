@@ -7,6 +7,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "play/GamePlay_Base.h"
+#include "play/GreenProps.h"
 #include "play/PopLoading.h"
 
 using namespace WidgetKit;
@@ -68,4 +69,5 @@ void BuildGamePlayBase() {
 void RegisterPlayScenes() {
     SceneManager::Register("PopLoading", BuildPopLoading);
     SceneManager::Register(PopLoading::kLoaderScene, BuildGamePlayBase);
+    GreenProps::RegisterTemplates();
 }

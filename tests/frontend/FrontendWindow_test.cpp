@@ -23,6 +23,8 @@
 
 #include "ContentRegistry.h"
 #include "fixtures/FrontendFixture.h"
+#include "fixtures/VideoReplayFixture.h"
+#include "platform/camera/SyntheticCamera.h"
 #include "platform/core/Utf8.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -35,6 +37,7 @@
 #include "platform/widgets/FontAtlas.h"
 #include "platform/widgets/RectTransform.h"
 #include "support/Harness.h"
+#include "ui/PopVideo1.h"
 
 namespace {
 
@@ -148,15 +151,16 @@ class FrontendWindow : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs tovarix on the fixture under Xvfb; the exit status.
-    int RunTovarix() {
+    // Runs tovarix on a fixture scene under Xvfb for `frames` frames; the exit status.
+    int RunTovarix(const std::string& scene = fx::kScene, int frames = 5,
+                   const std::string& extra = {}) {
         // SDL's D-Bus use and Mesa leave a little memory at exit, which an address-sanitised
         // build would report as leaks of ours.
         const std::string cmd =
             "xvfb-run -a -s '-screen 0 1280x720x24' env "
             "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 " +
-            Quote(TOVARIX_BINARY) + " --scene " + fx::kScene +
-            " --frames 5 --size 1280x720 --capture " + Quote((dir_ / "shot.png").string()) +
+            Quote(TOVARIX_BINARY) + " --scene " + scene + " --frames " + std::to_string(frames) +
+            " " + extra + " --size 1280x720 --capture " + Quote((dir_ / "shot.png").string()) +
             " --data " + Quote((dir_ / "data").string()) + " --storage-root " +
             Quote(dir_.string()) + " 2> " + Quote((dir_ / "stderr.txt").string());
         const int status = std::system(cmd.c_str());
@@ -307,6 +311,40 @@ TEST_F(FrontendWindow, FixtureShowsEachPartInItsPlace) {
     }
     FT_Done_Face(face);
     FT_Done_FreeType(ft);
+}
+
+// The replay on the synthetic camera: once the ring holds the swing, the replay shows the
+// camera's green in the picture's place; below the picture the screen is not green.
+TEST_F(FrontendWindow, ReplayShowsTheSyntheticCamerasPictureInItsPlace) {
+    ASSERT_EQ(std::system("command -v xvfb-run > /dev/null"), 0)
+        << "xvfb-run is missing (packages xvfb and xauth, see scripts/setup.sh)";
+    // 240 frames at the window's 60 a second: the 45 frames of a 30 fps camera fit twice.
+    ASSERT_EQ(RunTovarix(VideoReplayFixture::kScene, 240, "--camera synthetic"), 0)
+        << ReadAll(dir_ / "stderr.txt");
+    auto image = GlImageFile::Read((dir_ / "shot.png").string());
+    ASSERT_TRUE(image.has_value()) << ReadAll(dir_ / "stderr.txt");
+    const Shot shot(std::move(*image));
+
+    // The picture's place, from the popup built headless.
+    Harness harness;
+    RegisterAllContent();
+    ASSERT_TRUE(harness.LoadScene(PopVideo1::kSceneName));
+    harness.Step();
+    const std::optional<Vector2> centre = harness.WidgetCentre("PopVideo1/Picture");
+    ASSERT_TRUE(centre.has_value());
+    const auto corners =
+        GameObject::Find("PopVideo1/Picture")->GetComponent<RectTransform>()->GetWorldCorners();
+    const float bottom = corners[0].y;
+    const float height = corners[1].y - corners[0].y;
+    const float width = corners[2].x - corners[0].x;
+    const Color32 g = SyntheticCamera::GreenOf(0);
+    const Rgb green{g.r / 255.0f, g.g / 255.0f, g.b / 255.0f};
+    // The camera's bottom fifth is all green, whatever the stick does.
+    for (const float across : {-0.4f, 0.0f, 0.4f}) {
+        const Vector2 p{centre->x + across * width, bottom + 0.1f * height};
+        EXPECT_LT(Distance(shot.Mean(p), green), 0.05f) << p.x << "," << p.y;
+    }
+    EXPECT_GT(Distance(shot.Mean({centre->x, bottom - 30.0f}), green), 0.3f);
 }
 
 // The window's own events: the test program runs itself again under Xvfb with

@@ -9,6 +9,7 @@
 #include "SupervisorFixture.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/os/PlatformInfo.h"
 #include "platform/os/SleepService.h"
 
 namespace {
@@ -330,10 +331,13 @@ TEST_F(KeysTest, ArmingStartsTheSwingCaptureInPracticeWithVideoOn) {
                                          std::pair{_GAME_MODE::GATEBALL_COURT1, false}}) {
         TearDown();
         SetUp();
+        // The video keeper sets the camera up at boot: a camera makes video usable.
+        m_Harness->UseSyntheticCamera(1);
+        PlatformInfo::SetSystemMemoryMB(2000);
         GolfDocment::gOption.m_Video_Active = true;
-        GolfDocment::gWebVideo.m_Active = true;
-        GolfDocment::gWebVideo.m_RePlay_Active = true;
         ReadyToPlay(mode);
+        ASSERT_TRUE(GolfDocment::gWebVideo.m_Active);
+        GolfDocment::gWebVideo.m_RePlay_Active = true;
         Click(2);
         EXPECT_EQ(GolfDocment::gWebVideo.m_Capture_Save, captures);
         EXPECT_EQ(GolfDocment::gWebVideo.m_RePlay_Active, !captures);

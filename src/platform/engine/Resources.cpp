@@ -14,6 +14,13 @@ bool Resources::HasTemplate(std::string_view path) {
     return t.find(path) != t.end();
 }
 
+void Resources::UnregisterTemplate(std::string_view path) {
+    auto& t = World::get().templates;
+    if (auto it = t.find(path); it != t.end()) {
+        t.erase(it);
+    }
+}
+
 GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
     World& w = World::get();
     auto it = w.templates.find(path);

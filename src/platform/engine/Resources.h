@@ -17,6 +17,8 @@ class Resources {
 
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static bool HasTemplate(std::string_view path);
+    // Forgets the template at `path` (nothing for an unknown path); objects made from it stay.
+    static void UnregisterTemplate(std::string_view path);
     // A new object from the template, under `parent` when given. Null, with a line in the
     // platform log, for a missing path or a parent that is being destroyed.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);

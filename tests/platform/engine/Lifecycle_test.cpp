@@ -378,6 +378,12 @@ TEST_F(SceneTest, TemplatesInstantiateAtOnceAndMissingPathGivesNone) {
     EXPECT_EQ(fx->name(), "Spark");
     EXPECT_EQ(g_log, (std::vector<std::string>{"Spark.Awake", "Spark.OnEnable"}));
     EXPECT_NE(fx->transform()->Find("Glow"), nullptr);
+
+    Resources::UnregisterTemplate("Effect/Test/Spark");
+    Resources::UnregisterTemplate("Effect/Test/Nothing");
+    EXPECT_FALSE(Resources::HasTemplate("Effect/Test/Spark"));
+    EXPECT_EQ(Resources::Instantiate("Effect/Test/Spark"), nullptr);
+    EXPECT_TRUE(GameObject::Find("Spark") != nullptr) << "made objects stay";
 }
 
 // Inside a frame the "now" load waits for the frame's scene step: the caller (an Update, a
