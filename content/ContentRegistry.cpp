@@ -7,6 +7,7 @@
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
+#include "ui/SettingsScenes.h"
 #include "ui/UiScenes.h"
 #include "ui/VideoScenes.h"
 
@@ -19,4 +20,5 @@ void RegisterAllContent() {
     FrontendFixture::Register();
     GreenFixture::Register();
     RegisterVideoScenes();
+    RegisterSettingsScenes();
 }
