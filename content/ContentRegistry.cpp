@@ -3,6 +3,7 @@
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
 #include "fixtures/GreenFixture.h"
+#include "gateball/GateBallInputScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
@@ -17,6 +18,7 @@ void RegisterAllContent() {
     RegisterSensorScenes();
     RegisterPlayScenes();
     RegisterUiScenes();
+    RegisterGateBallInputScenes();
     FrontendFixture::Register();
     GreenFixture::Register();
     RegisterVideoScenes();

@@ -1,6 +1,7 @@
 #include "shell/ShellScenes.h"
 
 #include "ContentRegistry.h"
+#include "gateball/GateBallPlay.h"
 #include "kit/WidgetKit.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
@@ -110,6 +111,7 @@ GameObject* BuildMainProcessor() {
     // The frame clock comes before every component that counts with its step.
     root->AddComponent<GolfProcessorMain>();
     BuildPlayProcessors(root->transform());
+    BuildGateBallPlay(*root);
     AddSensorOverlay(root);
     return root;
 }

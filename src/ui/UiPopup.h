@@ -7,11 +7,12 @@
 #include "model/GolfViewDlg.h"
 #include "platform/engine/Component.h"
 
-// The popup pattern every dialog of the menus and dialogs shares. A popup is a scene named like
-// its controller, added on top of the scene it opens on; its controller sits on the scene's root
-// object. The controller raises its flag in GolfViewDlg when it starts (RaiseFlag, at the point
-// of its Start that the popup needs) and the flag is lowered whenever the controller is
-// destroyed: by its own close, by an unload, or by a load that replaces every scene.
+// The pattern every dialog shares. A popup is a scene named like its controller, added on top of
+// the scene it opens on; its controller sits on the scene's root object. The controller raises
+// its flag in GolfViewDlg when it starts (RaiseFlag, at the point of its Start that the popup
+// needs) and the flag is lowered whenever the controller is destroyed: by its own close, by an
+// unload, or by a load that replaces every scene. A controller with an OnDestroy of its own
+// calls this one from it.
 class UiPopup : public Component {
   public:
     using Flag = bool _GolfLib::GolfViewDlg::*;

@@ -49,7 +49,7 @@ class ExitProbe : public Component {
     void Update() override {
         g_Log.lastFrame = Time::frameCount();
         if (!m_Opened) {
-            if (GolfDocment::m_SenData.m_Thread_Count.load() > 0) {
+            if (WorkerBeats()) {
                 m_Opened =
                     SceneManager::LoadScene(PopExitGame::kSceneName, LoadSceneMode::Additive);
             }

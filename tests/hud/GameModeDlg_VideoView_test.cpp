@@ -14,13 +14,14 @@ TEST_F(VideoPanelTest, ThePanelTakesTheCornersTheCameraAndTheChosenDevice) {
     EXPECT_EQ(m_View->m_ViewImageBox[2], Vector3(420.0f, 540.0f, 0.0f));
     WebCamTexture* camera = GolfDocment::gWebVideo.m_WebCamTexture.get();
     EXPECT_EQ(m_View->m_ViewImage->texture(), camera->texture());
-    EXPECT_TRUE(m_Harness.IsShown("GAMEPLAY_GATEBALLPRACTICE1/VideoView"));
+    EXPECT_TRUE(m_Harness->IsShown("GAMEPLAY_GATEBALLPRACTICE1/VideoView"));
     const struct {
         int camNum;
         const char* device;  // empty: the default device kept
     } cases[] = {{1, "Synthetic Camera 2"}, {0, "Synthetic Camera 1"}, {2, ""}, {-1, ""}};
     for (const auto& c : cases) {
-        GolfDocment::gOption.m_Video_CamNum = c.camNum;
+        TearDown();
+        m_CamNum = c.camNum;
         SetUp();
         camera = GolfDocment::gWebVideo.m_WebCamTexture.get();
         EXPECT_EQ(camera->deviceName(), c.device) << c.camNum;
@@ -44,8 +45,8 @@ TEST_F(VideoPanelTest, ThePanelHidesUnderEveryDialogAndWithoutAReadyPlayer) {
     };
     for (const auto& c : cases) {
         c.change();
-        m_Harness.Step();
-        EXPECT_FALSE(m_Harness.IsShown("GAMEPLAY_GATEBALLPRACTICE1/VideoView")) << c.what;
+        m_Harness->Step();
+        EXPECT_FALSE(m_Harness->IsShown("GAMEPLAY_GATEBALLPRACTICE1/VideoView")) << c.what;
         SetUp();
     }
 }
@@ -100,16 +101,16 @@ TEST_F(VideoPanelTest, AMirrorSetElsewhereShowsInTheNextShownFrame) {
     EXPECT_EQ(image->localScale(), Vector3(1.0f, 1.0f, 1.0f));
     GolfDocment::gViewDlg.m_Pop_ScoreCard = true;
     GolfDocment::gOption.m_Video_RotionX = true;
-    m_Harness.Step();
+    m_Harness->Step();
     EXPECT_EQ(image->localScale(), Vector3(1.0f, 1.0f, 1.0f));  // hidden: not yet
     GolfDocment::gViewDlg.m_Pop_ScoreCard = false;
     GolfDocment::gOption.m_Video_RotionY = true;
-    m_Harness.Step();
+    m_Harness->Step();
     EXPECT_EQ(image->localScale(), Vector3(-1.0f, -1.0f, 1.0f));
     PointerTo(kInside, true);
     PointerTo(kInside + Vector2(120.0f, 0.0f), true);
     EXPECT_EQ(image->localScale(), Vector3(-1.0f, -1.0f, 1.0f));  // applied the frame after
-    m_Harness.Step();
+    m_Harness->Step();
     EXPECT_EQ(image->localScale(), Vector3(1.0f, -1.0f, 1.0f));
 }
 
@@ -125,7 +126,7 @@ TEST_F(VideoPanelTest, TheNoInputStepClearsThePointerState) {
 TEST_F(VideoPanelTest, AMirrorFlagSavedBeforeTheScreenIsTakenAtItsStart) {
     GolfDocment::gOption.m_Video_RotionX = true;
     ASSERT_TRUE(SceneManager::LoadSceneNow(kPanelsScene));
-    m_Harness.Step();
+    m_Harness->Step();
     auto* view =
         GameObject::Find("GAMEPLAY_GATEBALLPRACTICE1")->GetComponent<GameModeDlg_VideoView>();
     EXPECT_TRUE(view->m_RotionX);

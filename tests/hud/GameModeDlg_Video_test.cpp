@@ -31,28 +31,28 @@ TEST_F(VideoPanelTest, TheReplayButtonShowsOnlyWhileEveryConditionHolds) {
         {"score card up", [] { GolfDocment::gViewDlg.m_Pop_ScoreCard = true; }},
         {"no replay window", [] { GolfDocment::gWebVideo.m_RePlay_Active = false; }},
     };
-    EXPECT_TRUE(m_Harness.IsShown("GAMEPLAY_GATEBALLPRACTICE1/RePlay"));
+    EXPECT_TRUE(m_Harness->IsShown("GAMEPLAY_GATEBALLPRACTICE1/RePlay"));
     for (const auto& c : cases) {
         c.change();
-        m_Harness.Step();
-        EXPECT_FALSE(m_Harness.IsShown("GAMEPLAY_GATEBALLPRACTICE1/RePlay")) << c.what;
+        m_Harness->Step();
+        EXPECT_FALSE(m_Harness->IsShown("GAMEPLAY_GATEBALLPRACTICE1/RePlay")) << c.what;
         SetUp();
-        ASSERT_TRUE(m_Harness.IsShown("GAMEPLAY_GATEBALLPRACTICE1/RePlay")) << c.what;
+        ASSERT_TRUE(m_Harness->IsShown("GAMEPLAY_GATEBALLPRACTICE1/RePlay")) << c.what;
     }
 }
 
 TEST_F(VideoPanelTest, ATapOpensAManualReplayWithoutAClick) {
     GolfDocment::gWebVideo.m_RePlay_Auto = true;
-    m_Harness.ClearSounds();
-    ASSERT_TRUE(m_Harness.TapWidget("GAMEPLAY_GATEBALLPRACTICE1/RePlay"));
+    m_Harness->ClearSounds();
+    ASSERT_TRUE(m_Harness->TapWidget("GAMEPLAY_GATEBALLPRACTICE1/RePlay"));
     EXPECT_FALSE(GolfDocment::gWebVideo.m_RePlay_Auto);
     EXPECT_TRUE(SceneManager::IsLoaded(PopVideo1::kSceneName));
-    EXPECT_TRUE(m_Harness.PlayedClips().empty());
-    m_Harness.Step();
+    EXPECT_TRUE(m_Harness->PlayedClips().empty());
+    m_Harness->Step();
     EXPECT_TRUE(GolfDocment::gViewDlg.m_Pop_Video1);
-    EXPECT_TRUE(m_Harness.IsShown("PopVideo1/ButExit"));  // the manual replay's controls
+    EXPECT_TRUE(m_Harness->IsShown("PopVideo1/ButExit"));  // the manual replay's controls
     // The practice screen is hidden under the replay, its button with it.
-    EXPECT_FALSE(m_Harness.IsShown("GAMEPLAY_GATEBALLPRACTICE1/RePlay"));
+    EXPECT_FALSE(m_Harness->IsShown("GAMEPLAY_GATEBALLPRACTICE1/RePlay"));
 }
 
 }  // namespace

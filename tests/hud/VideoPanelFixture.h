@@ -35,7 +35,8 @@ class VideoPanelTest : public ui_test::UiTest {
     void SetUp() override {
         UiTest::SetUp();
         GolfDocment::gOption.m_FileName = (m_Data / "Option.txt").string();
-        m_Harness.UseSyntheticCamera(2);
+        GolfDocment::gOption.m_Video_CamNum = m_CamNum;
+        m_Harness->UseSyntheticCamera(2);
         auto& video = GolfDocment::gWebVideo;
         video.m_Active = true;
         video.m_WebCamDevices = WebCamTexture::devices();
@@ -74,7 +75,7 @@ class VideoPanelTest : public ui_test::UiTest {
             view->m_ViewImageRect = Handle<RectTransform>(image);
         });
         ASSERT_TRUE(SceneManager::LoadSceneNow(kPanelsScene));
-        m_Harness.Step();
+        m_Harness->Step();
         GameObject* root = GameObject::Find("GAMEPLAY_GATEBALLPRACTICE1");
         ASSERT_NE(root, nullptr);
         m_Button = root->GetComponent<GameModeDlg_Video>();
@@ -84,13 +85,14 @@ class VideoPanelTest : public ui_test::UiTest {
     void PointerTo(Vector2 at, bool held) {
         InputFeed::MouseMove(at);
         InputFeed::MouseButton(0, held);
-        m_Harness.Step();
+        m_Harness->Step();
     }
     bool Saved() const { return DataExists("Option.txt"); }
     void ForgetSave() const { std::filesystem::remove(m_Data / "Option.txt"); }
 
     GameModeDlg_Video* m_Button = nullptr;
     GameModeDlg_VideoView* m_View = nullptr;
+    int m_CamNum = 0;  // the camera option the panel starts with
 };
 
 }  // namespace hud_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/SceneManager.h"
+#include "platform/input/KeyCode.h"
 #include "sensor/SupervisorFixture.h"
 #include "shell/ShellScenes.h"
 #include "ui/PopExitGame.h"
@@ -61,6 +62,29 @@ TEST_F(ExitKeysTest, KeyOneThenKeyTwoConfirmsYes) {
     EXPECT_TRUE(SceneManager::IsLoaded(PopExitGame::kMainMenuScene));
     EXPECT_FALSE(SceneManager::IsLoaded(PopExitGame::kSceneName));
     EXPECT_FALSE(GolfDocment::gViewDlg.m_Pop_GameExit);
+}
+
+// The back key: two presses open the dialog; while it is open presses do nothing; after No
+// the count starts again from 0.
+TEST_F(ExitKeysTest, AfterNoTwoMoreBackPressesAreNeeded) {
+    BootToLoop();
+    m_Harness->PressKey(KeyCode::Escape);
+    m_Harness->PressKey(KeyCode::Escape);
+    Step();
+    ASSERT_TRUE(SceneManager::IsLoaded(PopExitGame::kSceneName));
+    ASSERT_TRUE(GolfDocment::gViewDlg.m_Pop_GameExit);
+    m_Harness->PressKey(KeyCode::Escape);
+    EXPECT_EQ(GolfDocment::gAndroid.m_BackCount, 0);
+    GameObject::Find(PopExitGame::kRootName)->GetComponent<PopExitGame>()->Button_ClickNo();
+    Step();
+    ASSERT_FALSE(SceneManager::IsLoaded(PopExitGame::kSceneName));
+    m_Harness->PressKey(KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(SceneManager::IsLoaded(PopExitGame::kSceneName));
+    EXPECT_EQ(GolfDocment::gAndroid.m_BackCount, 1);
+    m_Harness->PressKey(KeyCode::Escape);
+    Step();
+    EXPECT_TRUE(SceneManager::IsLoaded(PopExitGame::kSceneName));
 }
 
 }  // namespace

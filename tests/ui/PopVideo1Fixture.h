@@ -50,7 +50,7 @@ class PopVideo1Test : public UiTest {
         video.m_RePlay_Count = kCount;
         video.m_RePlay_Active = true;
         GolfDocment::gPlay.m_TimeMove = 0.25f;
-        m_Harness.Step();
+        m_Harness->Step();
     }
 
     PopVideo1* OpenReplay(bool automatic) {

@@ -80,7 +80,7 @@ class PopVideo1LineTest : public PopVideo1Test {
     void PointerTo(Vector3 at, bool held) {
         InputFeed::MouseMove({at.x, at.y});
         InputFeed::MouseButton(0, held);
-        m_Harness.Step();
+        m_Harness->Step();
     }
 };
 
@@ -164,11 +164,11 @@ TEST_F(PopVideo1LineTest, TheLineTypeDecidesWhatShowsAtTheStartAndByItsButton) {
                 continue;
             }
             PopVideo1* pop = OpenWith(byButton ? (c.type + 1) % 4 : c.type, c.automatic);
-            m_Harness.ClearSounds();
+            m_Harness->ClearSounds();
             if (byButton) {
                 (pop->*buttons[static_cast<std::size_t>(c.type)])();
                 EXPECT_EQ(Saved()->m_VideoLine_Type, c.type);
-                EXPECT_EQ(m_Harness.PlayedClips().size(), 1u);
+                EXPECT_EQ(m_Harness->PlayedClips().size(), 1u);
             }
             const std::string what = std::to_string(c.type) + (c.right ? " right" : " left") +
                                      (c.automatic ? " auto" : "") + (byButton ? " button" : "");
@@ -184,7 +184,7 @@ TEST_F(PopVideo1LineTest, TheLineTypeDecidesWhatShowsAtTheStartAndByItsButton) {
                 EXPECT_EQ(line->activeSelf(), c.box) << what;
             }
             SceneManager::UnloadScene(PopVideo1::kSceneName);
-            m_Harness.Step();
+            m_Harness->Step();
         }
     }
 }
@@ -220,7 +220,7 @@ TEST_F(PopVideo1LineTest, AHandleMovesWithThePointerAndTheLinesFollowPastFivePix
         EXPECT_NE(At(pop->m_LineDraw_Object1[0]), line) << right;
         PointerTo(p0 + Vector3(0.0f, 6.0f, 0.0f), false);
         SceneManager::UnloadScene(PopVideo1::kSceneName);
-        m_Harness.Step();
+        m_Harness->Step();
     }
 }
 
@@ -293,7 +293,7 @@ TEST_F(PopVideo1LineTest, OpenAndCloseKeepEveryOffset) {
     const _GolfLib::GolfOption defaults;
     PopVideo1* pop = OpenWith(3);
     pop->ButClick_Exit();
-    m_Harness.Step();
+    m_Harness->Step();
     const auto saved = Saved();
     EXPECT_EQ(saved->m_VideoCtrl_PosX1, defaults.m_VideoCtrl_PosX1);
     EXPECT_EQ(saved->m_VideoCtrl_PosY1, defaults.m_VideoCtrl_PosY1);

@@ -48,12 +48,12 @@ TEST_F(PopVideo1Test, AnAutomaticReplayHoldsTheEndsPlaysOnceAndClosesAtFullSpeed
         ASSERT_NE(pop, nullptr);
         EXPECT_EQ(pop->m_Video_FrameMax, 40);
         // Frame 0 leaves on the 5th app frame (5 x 0.25 s > 1.2 s), the last frame is held 5.
-        const std::vector<int> trace = FrameTrace(m_Harness, pop, 200);
+        const std::vector<int> trace = FrameTrace(*m_Harness, pop, 200);
         EXPECT_EQ(trace, Expected(5)) << speed;
-        m_Harness.Step();
+        m_Harness->Step();
         EXPECT_FALSE(SceneManager::IsLoaded(PopVideo1::kSceneName)) << speed;
         EXPECT_FALSE(GolfDocment::gViewDlg.m_Pop_Video1) << speed;
-        EXPECT_TRUE(m_Harness.PlayedClips().empty()) << speed;
+        EXPECT_TRUE(m_Harness->PlayedClips().empty()) << speed;
         EXPECT_FALSE(DataExists("Option.txt")) << speed;
     }
 }
@@ -67,14 +67,14 @@ TEST_F(PopVideo1Test, AManualReplayLoopsAndSpeedZeroHoldsFourTimesAsLong) {
         GolfDocment::gOption.m_Video_Speed = c.speed;
         PopVideo1* pop = OpenReplay(false);
         ASSERT_NE(pop, nullptr);
-        const std::vector<int> trace = FrameTrace(m_Harness, pop, 2 * c.hold + 40);
+        const std::vector<int> trace = FrameTrace(*m_Harness, pop, 2 * c.hold + 40);
         std::vector<int> expected = Expected(c.hold);
         expected.push_back(0);  // the loop shows frame 0 again
         expected.push_back(0);
         EXPECT_EQ(trace, expected) << c.speed;
         EXPECT_EQ(ShownSlot(*pop), kStart) << c.speed;
         pop->ButClick_Exit();
-        m_Harness.Step();
+        m_Harness->Step();
         ASSERT_FALSE(SceneManager::IsLoaded(PopVideo1::kSceneName));
     }
 }
@@ -83,13 +83,13 @@ TEST_F(PopVideo1Test, EachFrameShowsItsRingEntryAcrossTheWrap) {
     PopVideo1* pop = OpenReplay(false);
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(ShownSlot(*pop), kStart);
-    EXPECT_TRUE(m_Harness.IsShown("PopVideo1/Picture"));
+    EXPECT_TRUE(m_Harness->IsShown("PopVideo1/Picture"));
     EXPECT_EQ(pop->m_View_Image[0]->texture(), pop->PictureTexture());
-    m_Harness.Step(4);
+    m_Harness->Step(4);
     for (int frame = 1; frame <= 40; ++frame) {
         ASSERT_EQ(pop->m_Video_FrameNum, frame);
         ASSERT_EQ(ShownSlot(*pop), SlotOfFrame(frame)) << frame;
-        m_Harness.Step();
+        m_Harness->Step();
     }
 }
 
@@ -101,12 +101,12 @@ TEST_F(PopVideo1Test, APictureTakesTheSizeOfItsEntryNotOfTheLiveCamera) {
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->PictureTexture()->width(), 8);
     EXPECT_EQ(pop->PictureTexture()->height(), 6);
-    m_Harness.Step(4);
+    m_Harness->Step(4);
     ASSERT_EQ(pop->m_Video_FrameNum, 1);
     EXPECT_EQ(pop->PictureTexture()->width(), 4);
     EXPECT_EQ(ShownSlot(*pop), 201);
     EXPECT_EQ(pop->m_View_Image[0]->texture(), pop->PictureTexture());
-    m_Harness.Step();
+    m_Harness->Step();
     EXPECT_EQ(pop->PictureTexture()->width(), 8);
     EXPECT_EQ(ShownSlot(*pop), SlotOfFrame(2));
 }
@@ -117,47 +117,47 @@ TEST_F(PopVideo1Test, AFirstEntryWithoutTextureLeavesThePictureAsTheSceneMadeIt)
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->PictureTexture(), nullptr);
     EXPECT_EQ(pop->m_View_Image[0]->texture(), nullptr);
-    m_Harness.Step(4);
+    m_Harness->Step(4);
     EXPECT_EQ(pop->m_Video_FrameNum, 1);  // the clock still runs
 }
 
 TEST_F(PopVideo1Test, StepsPastAnEndMoveOnlyTheNumberStepsWithinShowTheFrame) {
     PopVideo1* pop = OpenReplay(false);
     ASSERT_NE(pop, nullptr);
-    m_Harness.Step(8);
+    m_Harness->Step(8);
     ASSERT_EQ(pop->m_Video_FrameNum, 5);
-    m_Harness.ClearSounds();
+    m_Harness->ClearSounds();
     pop->ButClick_FrameMove(1);  // playing: nothing
     EXPECT_EQ(pop->m_Video_FrameNum, 5);
-    EXPECT_TRUE(m_Harness.PlayedClips().empty());
+    EXPECT_TRUE(m_Harness->PlayedClips().empty());
     pop->ButClick_Play();
     EXPECT_FALSE(pop->m_PlayState);
-    EXPECT_TRUE(m_Harness.IsShown("PopVideo1/Slider"));
-    EXPECT_TRUE(m_Harness.IsShown("PopVideo1/ButStep-10"));
+    EXPECT_TRUE(m_Harness->IsShown("PopVideo1/Slider"));
+    EXPECT_TRUE(m_Harness->IsShown("PopVideo1/ButStep-10"));
     EXPECT_EQ(pop->m_Button_Slider->value(), 5.0f);
-    m_Harness.ClearSounds();
+    m_Harness->ClearSounds();
     pop->ButClick_FrameMove(-10);
     EXPECT_EQ(pop->m_Video_FrameNum, 0);
     EXPECT_EQ(ShownSlot(*pop), SlotOfFrame(5));
     EXPECT_EQ(pop->m_Button_Slider->value(), 5.0f);
-    EXPECT_TRUE(m_Harness.PlayedClips().empty());
+    EXPECT_TRUE(m_Harness->PlayedClips().empty());
     pop->ButClick_FrameMove(1);
     EXPECT_EQ(pop->m_Video_FrameNum, 1);
     EXPECT_EQ(ShownSlot(*pop), SlotOfFrame(1));
     EXPECT_EQ(pop->m_Button_Slider->value(), 1.0f);
-    EXPECT_EQ(m_Harness.PlayedClips(), std::vector<std::string>{kButtonClip});
+    EXPECT_EQ(m_Harness->PlayedClips(), std::vector<std::string>{kButtonClip});
     pop->m_Video_FrameNum = 38;
-    m_Harness.ClearSounds();
+    m_Harness->ClearSounds();
     pop->ButClick_FrameMove(10);
     EXPECT_EQ(pop->m_Video_FrameNum, 40);
     EXPECT_EQ(ShownSlot(*pop), SlotOfFrame(1));
-    EXPECT_TRUE(m_Harness.PlayedClips().empty());
+    EXPECT_TRUE(m_Harness->PlayedClips().empty());
     // Stopped, the clock stands still.
-    m_Harness.Step(20);
+    m_Harness->Step(20);
     EXPECT_EQ(pop->m_Video_FrameNum, 40);
     pop->ButClick_Play();
-    EXPECT_FALSE(m_Harness.IsShown("PopVideo1/Slider"));
-    EXPECT_FALSE(m_Harness.IsShown("PopVideo1/ButStep+1"));
+    EXPECT_FALSE(m_Harness->IsShown("PopVideo1/Slider"));
+    EXPECT_FALSE(m_Harness->IsShown("PopVideo1/ButStep+1"));
 }
 
 TEST_F(PopVideo1Test, TheSliderShowsItsFrameOnlyWhileStopped) {
@@ -165,7 +165,7 @@ TEST_F(PopVideo1Test, TheSliderShowsItsFrameOnlyWhileStopped) {
     ASSERT_NE(pop, nullptr);
     Slider* slider = pop->m_Button_Slider.get();
     EXPECT_EQ(slider->maxValue(), 40.0f);
-    EXPECT_FALSE(m_Harness.IsShown("PopVideo1/Slider"));
+    EXPECT_FALSE(m_Harness->IsShown("PopVideo1/Slider"));
     slider->setValue(12.0f);  // playing: nothing
     EXPECT_EQ(pop->m_Video_FrameNum, 0);
     pop->ButClick_Play();
@@ -180,7 +180,7 @@ TEST_F(PopVideo1Test, TheSpeedButtonTurnsRoundAndSavesEachStep) {
     GolfDocment::gOption.m_Video_Speed = 2;
     PopVideo1* pop = OpenReplay(false);
     ASSERT_NE(pop, nullptr);
-    EXPECT_EQ(m_Harness.TextOf("PopVideo1/ButSpeed/Text"), "X 1");
+    EXPECT_EQ(m_Harness->TextOf("PopVideo1/ButSpeed/Text"), "X 1");
     const struct {
         int saved;
         const char* caption;
@@ -188,12 +188,12 @@ TEST_F(PopVideo1Test, TheSpeedButtonTurnsRoundAndSavesEachStep) {
     for (const auto& s : steps) {
         pop->ButClick_PlaySpeed();
         EXPECT_EQ(Saved()->m_Video_Speed, s.saved);
-        m_Harness.Step();
-        EXPECT_EQ(m_Harness.TextOf("PopVideo1/ButSpeed/Text"), s.caption);
+        m_Harness->Step();
+        EXPECT_EQ(m_Harness->TextOf("PopVideo1/ButSpeed/Text"), s.caption);
     }
     GolfDocment::gOption.m_Video_Speed = 7;
-    m_Harness.Step();
-    EXPECT_EQ(m_Harness.TextOf("PopVideo1/ButSpeed/Text"), "X 1");
+    m_Harness->Step();
+    EXPECT_EQ(m_Harness->TextOf("PopVideo1/ButSpeed/Text"), "X 1");
     pop->ButClick_PlaySpeed();
     EXPECT_EQ(Saved()->m_Video_Speed, 0);
 }
@@ -221,10 +221,10 @@ TEST_F(PopVideo1Test, CaptionsComeInTheFiveLanguagesAndEnglishOutsideThem) {
         }
         EXPECT_EQ(pop->m_ButtonLeftCap[1]->text(), c.stop) << c.lang;
         pop->ButClick_Play();
-        m_Harness.Step();
+        m_Harness->Step();
         EXPECT_EQ(pop->m_ButtonLeftCap[1]->text(), c.play) << c.lang;
         pop->ButClick_Exit();
-        m_Harness.Step();
+        m_Harness->Step();
     }
 }
 
@@ -235,15 +235,15 @@ TEST_F(PopVideo1Test, AnAutomaticReplayShowsNoButtonsAManualOneItsControls) {
         for (const char* button :
              {"ButExit", "ButNone", "ButGrid", "ButTriangle", "ButBox", "ButSpeed", "ButPlay",
               "ButSpeed/ButRotionX", "ButSpeed/ButRotionY"}) {
-            EXPECT_EQ(m_Harness.IsShown(std::string("PopVideo1/") + button), !automatic)
+            EXPECT_EQ(m_Harness->IsShown(std::string("PopVideo1/") + button), !automatic)
                 << button << " " << automatic;
         }
         for (const char* hidden :
              {"ButStep-10", "ButStep-1", "ButStep+1", "ButStep+10", "Slider", "Frame"}) {
-            EXPECT_FALSE(m_Harness.IsShown(std::string("PopVideo1/") + hidden)) << hidden;
+            EXPECT_FALSE(m_Harness->IsShown(std::string("PopVideo1/") + hidden)) << hidden;
         }
         SceneManager::UnloadScene(PopVideo1::kSceneName);
-        m_Harness.Step();
+        m_Harness->Step();
         ASSERT_FALSE(SceneManager::IsLoaded(PopVideo1::kSceneName));
     }
 }
@@ -280,10 +280,10 @@ TEST_F(PopVideo1Test, OpeningHidesThePracticeScreenAndClosesTheAnalysisClosingRe
     for (const Handle<GameObject>& panel : dialog->m_DialogMesh) {
         EXPECT_FALSE(panel->activeSelf());
     }
-    m_Harness.ClearSounds();
+    m_Harness->ClearSounds();
     pop->ButClick_Exit();
-    EXPECT_EQ(m_Harness.PlayedClips(), std::vector<std::string>{kButtonClip});
-    m_Harness.Step();
+    EXPECT_EQ(m_Harness->PlayedClips(), std::vector<std::string>{kButtonClip});
+    m_Harness->Step();
     EXPECT_FALSE(SceneManager::IsLoaded(PopVideo1::kSceneName));
     EXPECT_NE(GameObject::Find(PopVideo1::kMainInterfaceName), nullptr);
     EXPECT_FALSE(GolfDocment::gViewDlg.m_Pop_Video1);
@@ -295,7 +295,7 @@ TEST_F(PopVideo1Test, OnlyTheVideoStepTurnsIntoTheNextCheckOnClose) {
     GolfDocment::gUser.UserData_GetPlayUser()->m_StateEx =
         static_cast<int>(_USER_STATEEX::VIDEO_CHECK);
     OpenReplay(true);
-    m_Harness.Step(60);
+    m_Harness->Step(60);
     ASSERT_FALSE(SceneManager::IsLoaded(PopVideo1::kSceneName));
     EXPECT_EQ(GolfDocment::gUser.UserData_GetPlayUser()->m_StateEx,
               static_cast<int>(_USER_STATEEX::VIDEO_CHECK));

@@ -14,10 +14,10 @@ namespace {
 // From the camera to the replay: the synthetic camera's frames are stored while capture is
 // armed, the window of the swing is built from them and the replay shows them in order.
 TEST_F(UiTest, TheCamerasFramesComeBackInTheReplayInTheirOrder) {
-    m_Harness.UseSyntheticCamera(1);
+    m_Harness->UseSyntheticCamera(1);
     PlatformInfo::SetSystemMemoryMB(2000);
     ASSERT_TRUE(SceneManager::LoadSceneNow(VideoReplayFixture::kScene));
-    m_Harness.Step(2 * VideoReplayFixture::kFramesNeeded + 4);
+    m_Harness->Step(2 * VideoReplayFixture::kFramesNeeded + 4);
     ASSERT_TRUE(SceneManager::IsLoaded(PopVideo1::kSceneName));
     auto& video = GolfDocment::gWebVideo;
     EXPECT_TRUE(video.m_RePlay_Active);
@@ -31,12 +31,12 @@ TEST_F(UiTest, TheCamerasFramesComeBackInTheReplayInTheirOrder) {
     const std::uint32_t first =
         SyntheticCamera::FrameNumberOf(pop->PictureTexture()->GetPixel32(0, 0));
     GolfDocment::gPlay.m_TimeMove = 0.25f;
-    m_Harness.Step(5);
+    m_Harness->Step(5);
     for (int frame = 1; frame <= 10; ++frame) {
         ASSERT_EQ(pop->m_Video_FrameNum, frame);
         EXPECT_EQ(SyntheticCamera::FrameNumberOf(pop->PictureTexture()->GetPixel32(0, 0)),
                   first + static_cast<std::uint32_t>(frame));
-        m_Harness.Step();
+        m_Harness->Step();
     }
 }
 
