@@ -4,6 +4,7 @@
 #include "fixtures/FrontendFixture.h"
 #include "fixtures/GreenFixture.h"
 #include "gateball/GateBallInputScenes.h"
+#include "gateball/GateBallMenuScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
@@ -22,5 +23,6 @@ void RegisterAllContent() {
     FrontendFixture::Register();
     GreenFixture::Register();
     RegisterVideoScenes();
+    RegisterGateBallMenuScenes();
     RegisterSettingsScenes();
 }

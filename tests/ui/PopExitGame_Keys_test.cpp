@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gateball/GateBallMenuScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/KeyCode.h"
 #include "sensor/SupervisorFixture.h"
@@ -21,6 +22,7 @@ class ExitKeysTest : public sensor_test::SupervisorTest {
         SupervisorTest::SetUp();
         RegisterShellScenes();
         RegisterUiScenes();
+        RegisterGateBallMenuScenes();
     }
     void OpenInPlay() {
         PlayView(_GAME_MODE::GATEBALL_COURT1);
