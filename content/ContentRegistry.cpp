@@ -9,6 +9,7 @@
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
+#include "ui/SettingsScenes.h"
 #include "ui/UiScenes.h"
 #include "ui/VideoScenes.h"
 
@@ -23,4 +24,5 @@ void RegisterAllContent() {
     GreenFixture::Register();
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
+    RegisterSettingsScenes();
 }
