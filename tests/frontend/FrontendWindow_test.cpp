@@ -22,6 +22,7 @@
 #include <string>
 
 #include "ContentRegistry.h"
+#include "XvfbSelfRun.h"
 #include "fixtures/FrontendFixture.h"
 #include "fixtures/VideoReplayFixture.h"
 #include "platform/camera/SyntheticCamera.h"
@@ -92,9 +93,7 @@ class Shot {
     GlImage image_;
 };
 
-std::string Quote(const std::string& s) {
-    return "'" + s + "'";
-}
+using frontend_test::Quote;
 
 std::string ReadAll(const fs::path& p) {
     std::ifstream in(p);
@@ -356,16 +355,7 @@ TEST(FrontendWindowEvents, MouseKeysTextAndCloseReachTheGame) {
     if (std::getenv(kInnerVariable) != nullptr) {
         GTEST_SKIP() << "running inside the Xvfb run";
     }
-    ASSERT_EQ(std::system("command -v xvfb-run > /dev/null"), 0);
-    char self[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    const std::string cmd = std::string("xvfb-run -a -s '-screen 0 1280x720x24' env ") +
-                            kInnerVariable + "=1 ASAN_OPTIONS=detect_leaks=0 " + Quote(self) +
-                            " --gtest_filter=WindowEventsInner.* > /dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "run " << cmd << " without the redirection to see why";
+    frontend_test::RunSelfUnderXvfb(kInnerVariable, "WindowEventsInner.*");
 }
 
 class WindowEventsInner : public ::testing::Test {

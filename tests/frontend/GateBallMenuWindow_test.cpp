@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ContentRegistry.h"
+#include "XvfbSelfRun.h"
 #include "gateball/GameSelect01.h"
 #include "gateball/GameSetup_GateBallCourt01.h"
 #include "model/GolfDocment.h"
@@ -35,25 +36,11 @@ using _GolfLib::GolfDocment;
 constexpr const char* kInnerVariable = "TOVARIX_GATEBALL_MENU_WINDOW_INNER";
 constexpr float kStep = 1.0f / 60.0f;
 
-std::string Quote(const std::string& s) {
-    return "'" + s + "'";
-}
-
 TEST(GateBallMenuWindow, MenuAndSetupDrawAndTakeTheMouse) {
     if (std::getenv(kInnerVariable) != nullptr) {
         GTEST_SKIP() << "running inside the Xvfb run";
     }
-    ASSERT_EQ(std::system("command -v xvfb-run > /dev/null"), 0)
-        << "xvfb-run is missing (packages xvfb and xauth, see scripts/setup.sh)";
-    char self[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    const std::string cmd = std::string("xvfb-run -a -s '-screen 0 1280x720x24' env ") +
-                            kInnerVariable + "=1 ASAN_OPTIONS=detect_leaks=0 " + Quote(self) +
-                            " --gtest_filter=GateBallMenuWindowInner.* > /dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "run " << cmd << " without the redirection to see why";
+    frontend_test::RunSelfUnderXvfb(kInnerVariable, "GateBallMenuWindowInner.*");
 }
 
 class GateBallMenuWindowInner : public ::testing::Test {
