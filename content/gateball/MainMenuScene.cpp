@@ -26,10 +26,6 @@ Handle<T> Hold(T* widget) {
     return Handle<T>(widget);
 }
 
-Handle<GameObject> Of(const Component* component) {
-    return Handle<GameObject>(component->gameObject());
-}
-
 }  // namespace
 
 // The menu: the logo and title across the top, the three mode buttons in the middle, the

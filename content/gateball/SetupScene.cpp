@@ -36,10 +36,6 @@ Handle<T> Hold(T* widget) {
     return Handle<T>(widget);
 }
 
-Handle<GameObject> Of(const Component* component) {
-    return Handle<GameObject>(component->gameObject());
-}
-
 ButtonParts Small(Transform* at, const std::string& name, Vector2 position, Vector2 size,
                   std::function<void()> onClick, const std::string& caption = {}) {
     return AddButton(at, {.name = name, .position = position, .size = size}, kTabColor,

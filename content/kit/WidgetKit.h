@@ -5,6 +5,8 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/widgets/TextAnchor.h"
 
@@ -86,6 +88,11 @@ std::function<void()> CallsWith(T* controller, void (T::*method)(Arg), Arg arg) 
             (c->*method)(arg);
         }
     };
+}
+
+// The handle of a component's object, as controllers hold their widgets.
+inline Handle<GameObject> Of(const Component* component) {
+    return Handle<GameObject>(component->gameObject());
 }
 
 }  // namespace WidgetKit

@@ -33,10 +33,6 @@ constexpr Vector2 kBatterySize{44.0f, 26.0f};
 constexpr float kBatteryStep = 52.0f;  // px between gauge centres
 constexpr Vector2 kMenuSize{120.0f, 56.0f};
 
-Handle<GameObject> Of(const Component* component) {
-    return Handle<GameObject>(component->gameObject());
-}
-
 // Connection icon: a button showing "BT" on the colour of its state image.
 void BuildConnectIcon(Transform* canvas, Main_Senser* senser) {
     const ButtonParts icon = AddButton(canvas,

@@ -37,10 +37,6 @@ GameObject* PopupRoot(const char* name) {
     return root;
 }
 
-Handle<GameObject> Of(const Component* component) {
-    return Handle<GameObject>(component->gameObject());
-}
-
 std::string RegisteredName(int slot) {
     const _GolfLib::GolfReturn* entry = GolfDocment::m_SenInfo.BlueTooth_SensorList_GetSlot(slot);
     return entry != nullptr ? entry->m_Str1.value_or("") : std::string();

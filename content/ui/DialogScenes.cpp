@@ -36,21 +36,6 @@ constexpr Color kMarkColor{0.95f, 0.75f, 0.20f, 0.45f};
 constexpr Color kWarnColor{0.95f, 0.35f, 0.25f, 1.0f};
 constexpr Color kGoldColor{0.95f, 0.75f, 0.20f, 1.0f};
 
-// A button action that calls a controller's method with an argument, if the controller still
-// exists.
-template <class T, class Arg>
-std::function<void()> CallsWith(T* controller, void (T::*method)(Arg), Arg arg) {
-    return [h = Handle<T>(controller), method, arg] {
-        if (T* c = h.get()) {
-            (c->*method)(arg);
-        }
-    };
-}
-
-Handle<GameObject> Of(const Component* component) {
-    return Handle<GameObject>(component->gameObject());
-}
-
 // A label as the controllers hold it.
 Handle<Text> Label(Transform* at, const WidgetDef& def, const LabelDef& label) {
     return Handle<Text>(AddLabel(at, def, label));

@@ -43,16 +43,6 @@ constexpr float kRowHeight = 64.0f;
 
 using Pair = std::array<Handle<Text>, 2>;
 
-// A button action that calls a controller's method with an argument, if it still exists.
-template <class T, class Arg>
-std::function<void()> CallsWith(T* controller, void (T::*method)(Arg), Arg arg) {
-    return [h = Handle<T>(controller), method, arg] {
-        if (T* c = h.get()) {
-            (c->*method)(arg);
-        }
-    };
-}
-
 // A settings row: a field with its caption on the left and its value in the middle.
 struct Row {
     GameObject* object = nullptr;

@@ -30,10 +30,6 @@ constexpr Color kMarkColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vector2 kMarkSize{40.0f, 40.0f};
 constexpr Vector2 kButtonSize{130.0f, 64.0f};
 
-Handle<GameObject> Of(const Component* component) {
-    return Handle<GameObject>(component->gameObject());
-}
-
 template <class Arg>
 std::function<void()> CallsWith(PopVideo1* pop, void (PopVideo1::*method)(Arg), Arg arg) {
     return [h = Handle<PopVideo1>(pop), method, arg] {
