@@ -18,8 +18,8 @@ struct GolfUser;
 // of the document's motion record in a fixed order and leaves the results in the fields below;
 // ShotData publishes them into the shot record. It runs on the worker thread while the worker
 // holds the motion record's lock, so it reads the ring directly. Each step is one operation
-// that selects its form by club (putter or the other clubs) and by ball-hit mode; Set makes the
-// same selections inline. Random draws come from the worker's own source.
+// that selects its form by club (putter or the other clubs) and by ball-hit mode; Set runs the
+// steps in their fixed order. Random draws come from the worker's own source.
 //
 // Angles are degrees, m_Speed_Angle degrees per sample of 5 ms, the other speeds m/s except
 // m_SpeedEx_World (scene units per second), counts samples of 5 ms.
