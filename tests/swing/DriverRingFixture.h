@@ -63,6 +63,16 @@ class DriverRingTest : public ::testing::Test {
         s.m_ReadyInfo_Quaternion = Quaternion::Euler(0.0f, 0.0f, degrees);
     }
 
+    // A face window around a key at a constant yaw: the roll at the key and at the samples
+    // between, and the rolls ten samples before and after it.
+    static void FaceWindow(int key, float before, float at, float after) {
+        for (int k = -10; k <= 10; ++k) {
+            Roll(Put(key + k), at);
+        }
+        Roll(Put(key - 10), before);
+        Roll(Put(key + 10), after);
+    }
+
     RandomSource m_Random{1};
     std::unique_ptr<BT_Result> m_Result;
 };
