@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <Eigen/Geometry>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "model/GolfShot.h"
+#include "platform/core/Random.h"
+#include "swing/BT_Result.h"
+#include "swing/SwingThreadsFixture.h"
+
+namespace {
+
+using _GolfLib::GolfDocment;
+using _GolfLib::GolfShot;
+
+constexpr double kDeg = 180.0 / 3.14159265358979323846;
+
+// The script's own poses measured with Eigen, a second implementation of the conventions:
+// Euler(x, y, z) = Ry(y) Rx(x) Rz(z), the club axis is the back vector, the sensor sends the
+// club quaternion (x, y, z, w) as (z, x, y, w).
+struct Model {
+    SimulatedSwingDef def;
+
+    static Eigen::Quaterniond Q(const Quaternion& q) { return {q.w, q.x, q.y, q.z}; }
+    Eigen::Matrix3d R(int n) const { return Q(def.ClubPose(n)).normalized().toRotationMatrix(); }
+    Eigen::Vector3d Axis(int n) const { return R(n) * Eigen::Vector3d(0, 0, -1); }
+    static Eigen::Vector3d Euler(const Eigen::Matrix3d& m) {
+        return {std::asin(std::clamp(-m(1, 2), -1.0, 1.0)) * kDeg,
+                std::atan2(m(0, 2), m(2, 2)) * kDeg, std::atan2(m(1, 0), m(1, 1)) * kDeg};
+    }
+    static double Angle(const Eigen::Vector3d& a, const Eigen::Vector3d& b) {
+        const double d = a.norm() * b.norm();
+        return d < 1e-15 ? 0.0 : std::acos(std::clamp(a.dot(b) / d, -1.0, 1.0)) * kDeg;
+    }
+    static Eigen::Vector3d Flat(const Eigen::Vector3d& v) { return {v.x(), 0.0, v.z()}; }
+
+    int Address() const { return def.m_HoldSamples - 1; }
+    int Impact() const {
+        return def.m_HoldSamples + def.m_BackSwingSamples + def.m_DownSwingSamples;
+    }
+    double Step(int n) const { return Angle(Axis(n), Axis(n - 1)); }
+    double FromAddress(int n) const { return Angle(Axis(n), Axis(Address())); }
+    // Line angle: the horizontal step against the horizontal address direction.
+    double Line(int n) const { return Angle(Flat(Axis(Address())), Flat(Axis(n) - Axis(n - 1))); }
+    // Minus the pitch of the raw sensor rotation since the address.
+    double RawPitchReading(int n) const {
+        const auto sensor = [this](int k) {
+            const Quaternion c = def.ClubPose(k);
+            return Eigen::Quaterniond(c.w, c.z, c.x, c.y).normalized();
+        };
+        const Eigen::Matrix3d m = (sensor(Address()).inverse() * sensor(n)).toRotationMatrix();
+        return -Euler(m).x();
+    }
+};
+
+// Draws of the analysis are scripted through its own source, created with the worker.
+class DriverThreadsTest : public swing_test::SwingThreadsTest {
+  protected:
+    void SetUp() override {
+        SwingThreadsTest::SetUp();
+        BT_ResultSeam::Install(
+            [random = m_Random] { return std::make_unique<BT_Result>(*random); });
+        GolfDocment::gUser.m_UserData[0].m_Level = 1;
+        GolfDocment::m_SenData.m_BallHit_Mode = true;
+    }
+    static int SlotOf(int sample) { return sample + 1; }
+
+    std::shared_ptr<RandomSource> m_Random = std::make_shared<RandomSource>(3);
+};
+
+SimulatedSwingDef Driver() {
+    SimulatedSwingDef d = SimulatedSwingDef::FullSwing();
+    d.m_AddressPitch = -45.0f;
+    d.m_BackSwing = 240.0f;
+    d.m_BackSwingSamples = 160;
+    d.m_DownSwingSamples = 64;
+    d.m_ImpactSlowDown = 0.75f;
+    d.m_Face = -3.0f;
+    // The simulator's lean lowers the club's pitch; this swing's shaft meets the ball 8.5
+    // degrees higher than at the address (the clean accuracy class).
+    d.m_ShaftLean = -8.5f;
+    return d;
+}
+
+// A full driver swing with a ball: the impact found on the script's impact sample, the speed
+// of the step before it, the speeds, launch angles, spins, path, back-swing class and tempo
+// that follow, published with the scripted draws (smash 1.47, loft offset 0, spin 105).
+TEST_F(DriverThreadsTest, BallHitDriver) {
+    const SimulatedSwingDef def = Driver();
+    m_Random->Script({1.47, 0.0, 105.0});
+    const Outcome out = Play(def, 1, 1400);
+    const Model m{def};
+    const GolfShot& s = GolfDocment::gShotData;
+    ASSERT_TRUE(s.m_Event.load());
+    EXPECT_EQ(out.shotState, 5);
+    EXPECT_EQ(m_Random->ScriptedLeft(), 0);
+    const auto& d = GolfDocment::m_SenData;
+    const int impact = m.Impact();
+    EXPECT_EQ(d.m_HitNum_Impact1.load(), SlotOf(impact));
+    EXPECT_GE(d.m_HitNum_Impact2.load(), SlotOf(impact - 1));
+    EXPECT_LE(d.m_HitNum_Impact2.load(), SlotOf(impact));
+    EXPECT_EQ(d.m_HitNum_Impact3.load(), d.m_HitNum_Impact2.load());
+    EXPECT_EQ(d.m_HitNum_ImpactEx.load(), 100);
+
+    EXPECT_NEAR(s.m_Speed_Angle, m.Step(impact - 1), m.Step(impact - 1) * 0.005);
+    EXPECT_NEAR(s.m_Speed_Angle, 7.251f, 7.251f * 0.005f);
+    const float a = s.m_Speed_Angle;
+    const float shaft = 1143.0f * (a * 0.2f) * 0.017453292f;
+    EXPECT_FLOAT_EQ(s.m_Speed_Shaft, shaft);
+    EXPECT_FLOAT_EQ(s.m_Speed_Club, shaft * 1.2f);
+    EXPECT_FLOAT_EQ(s.m_Speed_Ball, 9.266f * a * 1.02f);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_World, 9.5f * a * 1.02f);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_Ball, 6.2f * a);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_Club, 6.2f * a / 1.47f * 1.05f);
+    for (const auto& [got, want] : {std::pair{s.m_Speed_Shaft, 28.93f},
+                                    {s.m_Speed_Club, 34.72f},
+                                    {s.m_Speed_Ball, 68.53f},
+                                    {s.m_SpeedEx_World, 70.26f},
+                                    {s.m_SpeedEx_Ball, 44.96f},
+                                    {s.m_SpeedEx_Club, 32.11f}}) {
+        EXPECT_NEAR(got, want, want * 0.01f);
+    }
+
+    EXPECT_EQ(s.m_Angle_Front, 12.0f);
+    // The side angle and the side spin are read at the voted sample, which the sensor's
+    // rounding puts on the impact sample or the one before.
+    const int voted = d.m_HitNum_Impact3.load() - 1;
+    EXPECT_NEAR(s.m_Angle_Side, m.RawPitchReading(voted) * 0.6, 0.05);
+    if (voted == impact) {
+        EXPECT_NEAR(s.m_Angle_Side, 1.8f, 0.05f);
+    }
+    EXPECT_FLOAT_EQ(s.m_Spin_Back, 2500.0f + 105.0f * (s.m_Speed_Ball * 0.15f));
+    EXPECT_NEAR(s.m_Spin_Back, 3579.0f, 1.0f);
+
+    EXPECT_NEAR(s.m_SwingPath_ClubDir[0], m.Line(impact) - 80.0, 0.5);
+    EXPECT_NEAR(s.m_SwingPath_ClubDir[0], 6.75f, 0.5f);
+    // Both positive for a right-handed player, so the second is negated.
+    EXPECT_NEAR(s.m_SwingPath_ClubDir[1], -(m.Line(impact) - 80.0 - 0.5 * m.Step(impact)), 0.5);
+    EXPECT_NEAR(s.m_SwingPath_ClubDir[1], -3.07f, 0.5f);
+
+    double check = 80.0 - m.Line(voted);
+    check = std::fabs(check) >= 5.0 ? check - std::copysign(5.0, check) : check * 0.1;
+    const double spin = std::clamp(s.m_Angle_Side - check, -10.0, 10.0) * 0.1 *
+                        (s.m_Speed_Ball * 0.65 * 1.02 * 43.0) * 0.45;
+    EXPECT_NEAR(s.m_Spin_Side, spin, std::fabs(spin) * 0.02);
+    if (voted == impact) {
+        EXPECT_NEAR(s.m_Spin_Side, 312.0f, 312.0f * 0.02f);
+        EXPECT_NEAR(m.Line(impact), 86.75, 0.5);
+    }
+
+    EXPECT_TRUE(s.m_SwingBack_Use);
+    EXPECT_EQ(s.m_SwingBack_ImgNum, 0);
+    EXPECT_FALSE(s.m_RunApproach);
+    EXPECT_TRUE(s.m_SwingTempo_Check1);
+    EXPECT_TRUE(s.m_SwingTempo_Check2);
+
+    // Tempo by the same walks over the model: the top where the angle from the address stops
+    // growing walking back, then back to where the club stood still, then back to the hold.
+    int top = impact - 10;
+    int count1 = 20;
+    double best = 0.0;
+    while (m.FromAddress(top) > best) {
+        best = m.FromAddress(top);
+        ++count1;
+        --top;
+    }
+    int still = top;
+    while (m.Step(still) >= 1.0) {
+        ++count1;
+        --still;
+    }
+    int start = still - 10;
+    int count2 = 20;
+    while (!(m.Step(start) < 0.1 && m.FromAddress(start) < 22.0)) {
+        ++count2;
+        --start;
+    }
+    EXPECT_NEAR(s.m_SwingTempo_Count1, count1, 3);
+    EXPECT_NEAR(s.m_SwingTempo_Count2, count2, 3);
+    EXPECT_NEAR(s.m_SwingTempo_Slot2, SlotOf(start), 3);
+    EXPECT_EQ(s.m_Club, 1);
+    EXPECT_TRUE(s.m_HitMode);
+}
+
+}  // namespace
