@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "model/GolfShot.h"
 #include "platform/core/Random.h"
@@ -45,6 +46,15 @@ struct Model {
     // Line angle: the horizontal step against the horizontal address direction.
     double Line(int n) const { return Angle(Flat(Axis(Address())), Flat(Axis(n) - Axis(n - 1))); }
     // Minus the pitch of the raw sensor rotation since the address.
+    // Yaw and roll change since the address, each wrapped: how far the face has turned.
+    double FaceTurn(int n) const {
+        const Eigen::Vector3d a = Euler(R(Address()));
+        const Eigen::Vector3d b = Euler(R(n));
+        return Wrap(b.y() - a.y()) + Wrap(b.z() - a.z());
+    }
+    static double Wrap(double a) { return a > 180.0 ? a - 360.0 : (a < -180.0 ? a + 360.0 : a); }
+    // Roll of the rotation since the address.
+    double RollSinceAddress(int n) const { return Euler(R(Address()).transpose() * R(n)).z(); }
     double RawPitchReading(int n) const {
         const auto sensor = [this](int k) {
             const Quaternion c = def.ClubPose(k);
@@ -182,6 +192,116 @@ TEST_F(DriverThreadsTest, BallHitDriver) {
     EXPECT_NEAR(s.m_SwingTempo_Slot2, SlotOf(start), 3);
     EXPECT_EQ(s.m_Club, 1);
     EXPECT_TRUE(s.m_HitMode);
+}
+
+// The ball-hit side angle of the other clubs after its level and size scaling.
+double ScaledSide(double raw) {
+    const double a = std::fabs(raw) < 5.0 ? raw * 0.6 : (std::fabs(raw) < 15.0 ? raw * 0.8 : raw);
+    return std::clamp(a, -30.0, 30.0);
+}
+
+// An iron 7 with a ball: the impact on the script's impact sample, only the first vote (its
+// sample on it or the one before), the default reading of the face turn there, the iron's
+// ratios, loft and spin.
+TEST_F(DriverThreadsTest, BallHitIron7) {
+    const SimulatedSwingDef def = Driver();
+    m_Random->Script({1.32, 0.0, 105.0, 30.0});
+    const Outcome out = Play(def, 27, 1400);
+    const Model m{def};
+    const GolfShot& s = GolfDocment::gShotData;
+    ASSERT_TRUE(s.m_Event.load());
+    EXPECT_EQ(out.shotState, 5);
+    EXPECT_EQ(m_Random->ScriptedLeft(), 0);
+    const auto& d = GolfDocment::m_SenData;
+    const int impact = m.Impact();
+    EXPECT_EQ(d.m_HitNum_Impact1.load(), SlotOf(impact));
+    const int voted = d.m_HitNum_Impact2.load() - 1;
+    EXPECT_GE(voted, impact - 1);
+    EXPECT_LE(voted, impact);
+    EXPECT_EQ(d.m_HitNum_Impact3.load(), d.m_HitNum_Impact2.load());
+    EXPECT_EQ(d.m_HitNum_ImpactEx.load(), 0);
+    for (const int sub : d.m_HitNum_ImpactSub3) {
+        EXPECT_EQ(sub, -1);
+    }
+
+    EXPECT_NEAR(s.m_Speed_Angle, m.Step(impact - 1), m.Step(impact - 1) * 0.005);
+    const float a = s.m_Speed_Angle;
+    EXPECT_FLOAT_EQ(s.m_Speed_Shaft, 939.8f * (a * 0.2f) * 0.017453292f);
+    EXPECT_FLOAT_EQ(s.m_Speed_Ball, 6.653f * a * 1.02f);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_Ball, 5.0f * a);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_World, 6.75f * a * 1.02f);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_Club, 5.0f * a / 1.32f * 1.05f);
+    EXPECT_EQ(s.m_Angle_Front, 22.0f);
+    EXPECT_NEAR(s.m_Angle_Side, ScaledSide(-m.FaceTurn(voted)), 0.05);
+    EXPECT_FLOAT_EQ(s.m_Spin_Back, 5500.0f + 105.0f * (s.m_Speed_Ball * 0.15f));
+    const double check = 87.0 - m.Line(voted);
+    const double spin = std::clamp(s.m_Angle_Side - check, -10.0, 10.0) * 0.1 *
+                        (s.m_Speed_Ball * 0.65 * 1.12 * 43.0 * 0.4) * 0.45;
+    // The face is nearly square, so the spin is small and takes the fourth draw, 30.
+    EXPECT_GT(spin, 0.0);
+    EXPECT_LT(spin, 50.0);
+    EXPECT_EQ(s.m_Spin_Side, 30.0f);
+    EXPECT_NEAR(s.m_SwingPath_ClubDir[0], m.Line(impact) - 87.0, 0.5);
+    EXPECT_EQ(s.m_Club, 27);
+}
+
+// An empty driver swing: no slow-down at impact; the swing is measured around the lowest
+// point and the fastest sample, with the empty swing's scalings.
+TEST_F(DriverThreadsTest, EmptyDriverSwing) {
+    SimulatedSwingDef def = Driver();
+    def.m_ImpactSlowDown = 1.0f;
+    GolfDocment::m_SenData.m_BallHit_Mode = false;
+    m_Random->Script({1.47, 0.0, 105.0});
+    const Outcome out = Play(def, 1, 1400);
+    const Model m{def};
+    const GolfShot& s = GolfDocment::gShotData;
+    ASSERT_TRUE(s.m_Event.load());
+    EXPECT_EQ(out.shotState, 5);
+    const auto& d = GolfDocment::m_SenData;
+    const int impact = m.Impact();
+    const int hit = out.hit - 1;
+    EXPECT_NEAR(hit, impact - 8, 4);
+    EXPECT_FALSE(s.m_HitMode);
+
+    // The fastest step below 13 degrees within 40 samples of the hit, and the mean of the
+    // three steps around it.
+    int fastest = hit;
+    for (int n = hit - 40; n <= hit + 40; ++n) {
+        if (m.Step(n) < 13.0 && m.Step(n) > m.Step(fastest)) {
+            fastest = n;
+        }
+    }
+    EXPECT_NEAR(d.m_HitNum_Speed.load(), SlotOf(fastest), 1);
+    const int key = d.m_HitNum_Speed.load() - 1;
+    const double speed = (m.Step(key - 1) + m.Step(key) + m.Step(key + 1)) / 3.0;
+    EXPECT_NEAR(s.m_Speed_Angle, speed, speed * 0.005);
+    const float a = s.m_Speed_Angle;
+    EXPECT_FLOAT_EQ(s.m_Speed_Ball, 9.266f * a * 0.9f * 1.02f);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_World, 9.5f * a * 1.02f);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_Ball, 6.2f * a);
+
+    // The side: the roll since the address of the two samples before the lowest point with
+    // the smallest roll, halved, times the AMA level's 0.4.
+    const int lowest = d.m_HitNum_UpDown.load() - 1;
+    std::vector<double> rolls;
+    for (int n = lowest - 4; n <= lowest - 2; ++n) {
+        rolls.push_back(m.RollSinceAddress(n));
+    }
+    std::sort(rolls.begin(), rolls.end(),
+              [](double x, double y) { return std::fabs(x) < std::fabs(y); });
+    EXPECT_NEAR(s.m_Angle_Side, -(rolls[0] + rolls[1]) / 2.0 * 0.5 * 0.4, 0.05);
+    EXPECT_NEAR(s.m_Angle_Side, 0.6f, 0.05f);
+    // The loft offset of the empty swing's class, from the smallest pitch change around the
+    // lowest point; the scripted draw 0 is taken to the nearer end of the class's range.
+    double p = 100.0;
+    for (int n = lowest - 8; n <= lowest + 8; ++n) {
+        p = std::min(p, Model::Wrap(Model::Euler(m.R(n)).x() - Model::Euler(m.R(m.Address())).x()));
+    }
+    const double offset =
+        p > 10.0 ? -2.0 : (p > 8.0 ? -1.5 : (p > 6.0 ? -1.0 : (p > 4.0 ? -0.5 : 0.0)));
+    EXPECT_NEAR(s.m_Angle_Front, 12.0 + offset, 1e-4);
+    EXPECT_TRUE(s.m_SwingTempo_Check1);
+    EXPECT_TRUE(s.m_SwingTempo_Check2);
 }
 
 }  // namespace
