@@ -304,4 +304,79 @@ TEST_F(DriverThreadsTest, EmptyDriverSwing) {
     EXPECT_TRUE(s.m_SwingTempo_Check2);
 }
 
+// A full sand-wedge swing with a ball: the wedge's loft, ratios and slow-world scaling.
+TEST_F(DriverThreadsTest, BallHitSandWedge) {
+    const SimulatedSwingDef def = Driver();
+    m_Random->Script({1.03, 0.0, 105.0});
+    const Outcome out = Play(def, 43, 1400);
+    const Model m{def};
+    const GolfShot& s = GolfDocment::gShotData;
+    ASSERT_TRUE(s.m_Event.load());
+    EXPECT_EQ(out.shotState, 5);
+    const auto& d = GolfDocment::m_SenData;
+    const int impact = m.Impact();
+    EXPECT_EQ(d.m_HitNum_Impact1.load(), SlotOf(impact));
+    const int voted = d.m_HitNum_Impact2.load() - 1;
+    EXPECT_NEAR(s.m_Speed_Angle, m.Step(impact - 1), m.Step(impact - 1) * 0.005);
+    const float a = s.m_Speed_Angle;
+    EXPECT_FLOAT_EQ(s.m_Speed_Ball, 5.13f * a * 1.02f);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_Ball, 3.5f * a);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_World, 4.3f * a * 1.02f * 0.96f);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_Club, 3.5f * a / 1.03f * 1.05f);
+    EXPECT_EQ(s.m_Angle_Front, 40.0f);
+    EXPECT_NEAR(s.m_Angle_Side, ScaledSide(-m.FaceTurn(voted)), 0.05);
+    EXPECT_FLOAT_EQ(s.m_Spin_Back, 8000.0f + 105.0f * (s.m_Speed_Ball * 0.15f));
+    EXPECT_NEAR(s.m_SwingPath_ClubDir[0], m.Line(impact) - 89.0, 0.5);
+    EXPECT_FALSE(s.m_RunApproach);
+}
+
+// A short pitching-wedge swing, 60 degrees back: a running approach, with its random loft,
+// the slow ball's scaling, the reduced spin, the path against 89 and no side correction.
+TEST_F(DriverThreadsTest, RunningApproachWedge) {
+    SimulatedSwingDef def = Driver();
+    def.m_BackSwing = 60.0f;
+    def.m_BackSwingSamples = 80;
+    def.m_DownSwingSamples = 40;
+    def.m_FollowThrough = 40.0f;
+    GolfDocment::gOption.m_AngleCorrection_HitYes_Wedge = 50;
+    m_Random->Script({1.03, 19.0, 105.0});
+    const Outcome out = Play(def, 41, 1400);
+    const Model m{def};
+    const GolfShot& s = GolfDocment::gShotData;
+    ASSERT_TRUE(s.m_Event.load());
+    EXPECT_EQ(out.shotState, 5);
+    EXPECT_TRUE(s.m_RunApproach);
+    const auto& d = GolfDocment::m_SenData;
+    const int impact = m.Impact();
+    EXPECT_EQ(d.m_HitNum_Impact1.load(), SlotOf(impact));
+    const int voted = d.m_HitNum_Impact2.load() - 1;
+    EXPECT_NEAR(s.m_Speed_Angle, m.Step(impact - 1), m.Step(impact - 1) * 0.005);
+    const float a = s.m_Speed_Angle;
+    const float v = 5.589f * a * 1.02f;
+    ASSERT_LT(v, 20.0f);
+    EXPECT_FLOAT_EQ(s.m_Speed_Ball, v * 0.7f);
+    EXPECT_FLOAT_EQ(s.m_SpeedEx_World, 5.3f * a * 1.02f);
+    EXPECT_EQ(s.m_Angle_Front, 19.0f);
+    // The published side angle carries no correction in a running approach.
+    EXPECT_NEAR(s.m_Angle_Side, ScaledSide(-m.FaceTurn(voted)), 0.05);
+    EXPECT_NEAR(s.m_SwingPath_ClubRot[1], s.m_Angle_Side, 1e-5);
+    EXPECT_FLOAT_EQ(s.m_Spin_Back, 7000.0f * 0.15f + 105.0f * (s.m_Speed_Ball * 0.15f) * 0.15f);
+    // The path: the first three samples from impact back within 10 degrees of the address yaw
+    // and without a jump, against 89.
+    std::vector<double> lines;
+    for (int n = impact; n > impact - 20 && lines.size() < 3; --n) {
+        const double yaw = Model::Euler(m.R(m.Address()).transpose() * m.R(n)).y();
+        if (std::fabs(m.Line(n) - m.Line(n - 1)) <= 20.0 && std::fabs(yaw) <= 10.0) {
+            lines.push_back(m.Line(n));
+        }
+    }
+    ASSERT_FALSE(lines.empty());
+    double mean = 0.0;
+    for (const double l : lines) {
+        mean += l / static_cast<double>(lines.size());
+    }
+    EXPECT_NEAR(s.m_SwingPath_ClubDir[0], std::clamp(mean - 89.0, -40.0, 40.0), 0.5);
+    EXPECT_EQ(s.m_Club, 41);
+}
+
 }  // namespace
