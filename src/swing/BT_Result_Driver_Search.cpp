@@ -206,25 +206,6 @@ bool Triple(const BT_Result& r, int slot, Quantity m, const char* pattern,
     return true;
 }
 
-// The smallest |pitch - yaw| since the address over a window, for the empty swings.
-int SmallestPitchYaw(const BT_Result& r, int base, int from, int to, bool limitAngle) {
-    float best = 1000.0f;
-    int found = base;
-    for (int k = from; k <= to; ++k) {
-        const GolfQuatData* s = r.Sample(base + k);
-        if (s == nullptr || (limitAngle && s->m_ReadyInfo_Angle > 80.0f)) {
-            continue;
-        }
-        const Vector3 e = BT_Result::EulerSinceAddress(*s);
-        const float dist = std::fabs(e.x - e.y);
-        if (dist < best) {
-            best = dist;
-            found = Ring(base + k);
-        }
-    }
-    return found;
-}
-
 // The ball-hit impact search of the other clubs: the first sample of the window -5 to +5
 // around the hit, within 80 degrees of the address direction, whose step ratio breaks.
 void SpeedBreak(BT_Result& r, bool speedUpCounts) {
@@ -347,7 +328,22 @@ void BT_Result::SearchImpact1_Driver_HitYes_Iron(GolfUser&) {
 
 void BT_Result::SearchImpact1_Driver_HitNo(GolfUser&) {
     GolfSenData& d = *m_SenData;
-    const int found = SmallestPitchYaw(*this, d.m_HitNum_UpDown, -20, 20, true);
+    // The impact of an empty swing: near the lowest point, the sample whose pitch and yaw since
+    // the address are nearest each other.
+    const int base = d.m_HitNum_UpDown;
+    float best = 1000.0f;
+    int found = base;
+    for (int k = -20; k <= 20; ++k) {
+        const GolfQuatData* s = Sample(base + k);
+        if (s == nullptr || s->m_ReadyInfo_Angle > 80.0f) {
+            continue;
+        }
+        const Vector3 e = EulerSinceAddress(*s);
+        if (std::fabs(e.x - e.y) < best) {
+            best = std::fabs(e.x - e.y);
+            found = Ring(base + k);
+        }
+    }
     d.m_HitNum_Impact1 = found;
     d.m_HitNum_Impact2 = found;
     d.m_ImpactUse = false;
