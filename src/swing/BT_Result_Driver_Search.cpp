@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "model/GolfQuatData.h"
@@ -32,7 +32,14 @@ float Rounded(float v, const char* pattern) {
     if (std::isnan(v)) {
         return v;
     }
-    return std::strtof(FormatNumber(v, pattern).c_str(), nullptr);
+    // Read back without the C locale's say on the decimal point; "Infinity" stays infinite.
+    const std::string text = FormatNumber(v, pattern);
+    float out = 0.0f;
+    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (r.ec != std::errc()) {
+        return v;
+    }
+    return out;
 }
 
 bool StrictExtremum(float a, float b, float c) {
