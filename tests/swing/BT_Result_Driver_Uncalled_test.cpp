@@ -157,6 +157,38 @@ TEST_F(UncalledFormTest, SelectorsFollowTheMode) {
     Data().m_BallHit_Mode = false;
     R().SearchImpact1_Driver(User());
     EXPECT_FALSE(Data().m_ImpactUse.load());
+    // The putter's selectors give what the form of the mode gives.
+    for (const bool hit : {true, false}) {
+        Data().m_BallHit_Mode = hit;
+        Data().m_HitNum_Angle = 50;
+        R().m_Angle_Side = 1.5f;
+        R().SearchImpact1_Putter(User());
+        const int viaSelector = Data().m_HitNum_Impact1;
+        if (hit) {
+            R().SearchImpact1_Putter_HitYes(User());
+        } else {
+            R().SearchImpact1_Putter_HitNo(User());
+        }
+        EXPECT_EQ(Data().m_HitNum_Impact1.load(), viaSelector) << hit;
+        R().m_Speed_Angle = -1.0f;
+        R().SpeedAngle_Putter(User());
+        const float speed = R().m_Speed_Angle;
+        R().m_Speed_Angle = -1.0f;
+        if (hit) {
+            R().SpeedAngle_Putter_HitYes1(User());
+        } else {
+            R().SpeedAngle_Putter_HitNo2(User());
+        }
+        EXPECT_EQ(R().m_Speed_Angle, speed) << hit;
+        R().SwingClub_Putter(User());
+        const std::array<float, 3> face = R().m_SwingPath_ClubRot;
+        if (hit) {
+            R().SwingClub_PutterHitYes1(User());
+        } else {
+            R().SwingClub_PutterHitNo2(User());
+        }
+        EXPECT_EQ(R().m_SwingPath_ClubRot, face) << hit;
+    }
 }
 
 // Speed-angle forms without a caller.
