@@ -180,8 +180,9 @@ TEST_F(KeySearchTest, JumpRuleTable) {
     }
 }
 
-// The whole vote: a roll jump at I1 - 1 wins the first vote for every club; a driver's
-// extremum vote then picks again (code 100), an iron keeps the first vote (code 0).
+// The whole vote: every speed and acceleration jumps after I1 - 1, so the first vote takes
+// I1 - 1; a driver's extremum rules then find no corner before I1 (equal first two, a steady
+// rise) and the second vote takes I1 with code 100; an iron keeps the first vote, code 0.
 TEST_F(KeySearchTest, WholeVoteByClub) {
     for (const int club : {1, 27}) {
         SetUp();
@@ -189,31 +190,32 @@ TEST_F(KeySearchTest, WholeVoteByClub) {
         Data().m_HitNum_Impact1 = 50;
         for (int slot = 46; slot <= 52; ++slot) {
             auto& s = Put(slot);
+            const float level = slot >= 50 ? 3.0f : 1.0f;
             s.m_Move_Angle = 5.0f + 0.1f * static_cast<float>(slot);
             s.m_Move_AngleRatio = 1.0f;
-            s.m_ReadyQuat_AngleMove1 = {1.0f, 1.0f, 1.0f};
-        }
-        for (const int slot : {50, 51, 52}) {
-            Put(slot).m_ReadyQuat_AngleMove1.z = 3.0f;  // a roll jump after 49
+            s.m_ReadyQuat_AngleMove1 = {level, level, level};
+            s.m_ReadyQuat_AngleMove2 = {level, level, level};
         }
         R().SearchImpact2_DriverHitYes1(User());
-        const auto& sub1 = Data().m_HitNum_ImpactSub1;
-        EXPECT_EQ(sub1[0], -1);
-        EXPECT_EQ(sub1[3], 49);
-        EXPECT_EQ(sub1[9], -1);
+        EXPECT_EQ(Data().m_HitNum_ImpactSub1,
+                  (std::array<int, 10>{-1, -1, -1, 49, 49, 49, 49, 49, 49, -1}));
+        EXPECT_NEAR(Data().m_HitNum_ImpactSub2[3], std::sqrt(5.0f), 1e-5f);
+        EXPECT_EQ(Data().m_HitNum_ImpactSub2[0], -1.0f);
         if (club == 27) {
-            EXPECT_EQ(Data().m_HitNum_Impact2.load(), 50);  // five entries of I1
-            EXPECT_EQ(Data().m_HitNum_Impact3.load(), 50);
+            EXPECT_EQ(Data().m_HitNum_Impact2.load(), 49);
+            EXPECT_EQ(Data().m_HitNum_Impact3.load(), 49);
             EXPECT_EQ(Data().m_HitNum_ImpactEx.load(), 0);
-            EXPECT_EQ(Data().m_HitNum_ImpactSub3[0], -1);
+            for (const int sub : Data().m_HitNum_ImpactSub3) {
+                EXPECT_EQ(sub, -1);
+            }
         } else {
-            EXPECT_EQ(Data().m_HitNum_ImpactSub3[0], 50);  // a steady rise
-            EXPECT_EQ(Data().m_HitNum_ImpactSub3[2], 50);  // equal first two: I1
-            EXPECT_EQ(Data().m_HitNum_ImpactSub3[7], -1);
+            EXPECT_EQ(Data().m_HitNum_ImpactSub3,
+                      (std::array<int, 10>{50, 50, 50, 50, 50, 50, 50, -1, -1, -1}));
             EXPECT_EQ(Data().m_HitNum_Impact2.load(), 50);
             EXPECT_EQ(Data().m_HitNum_Impact3.load(), 50);
             EXPECT_EQ(Data().m_HitNum_ImpactEx.load(), 100);
         }
     }
 }
+
 }  // namespace
