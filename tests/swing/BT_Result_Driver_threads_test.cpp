@@ -65,6 +65,37 @@ struct Model {
     }
 };
 
+// Tempo by the same walks over the model: the top where the angle from the address stops
+// growing walking back from impact, then back to where the club stood still, then back to the
+// still club near the address; the counts start at 20.
+void CheckTempo(const Model& m, const GolfShot& s) {
+    const int impact = m.Impact();
+    int top = impact - 10;
+    int count1 = 20;
+    double best = 0.0;
+    while (m.FromAddress(top) > best) {
+        best = m.FromAddress(top);
+        ++count1;
+        --top;
+    }
+    int still = top;
+    while (m.Step(still) >= 1.0) {
+        ++count1;
+        --still;
+    }
+    int start = still - 10;
+    int count2 = 20;
+    while (!(m.Step(start) < 0.1 && m.FromAddress(start) < 22.0)) {
+        ++count2;
+        --start;
+    }
+    EXPECT_TRUE(s.m_SwingTempo_Check1);
+    EXPECT_TRUE(s.m_SwingTempo_Check2);
+    EXPECT_NEAR(s.m_SwingTempo_Count1, count1, 3);
+    EXPECT_NEAR(s.m_SwingTempo_Count2, count2, 3);
+    EXPECT_NEAR(s.m_SwingTempo_Slot2, start + 1, 3);
+}
+
 // Draws of the analysis are scripted through its own source, created with the worker.
 class DriverThreadsTest : public swing_test::SwingThreadsTest {
   protected:
@@ -163,33 +194,8 @@ TEST_F(DriverThreadsTest, BallHitDriver) {
     EXPECT_TRUE(s.m_SwingBack_Use);
     EXPECT_EQ(s.m_SwingBack_ImgNum, 0);
     EXPECT_FALSE(s.m_RunApproach);
-    EXPECT_TRUE(s.m_SwingTempo_Check1);
-    EXPECT_TRUE(s.m_SwingTempo_Check2);
 
-    // Tempo by the same walks over the model: the top where the angle from the address stops
-    // growing walking back, then back to where the club stood still, then back to the hold.
-    int top = impact - 10;
-    int count1 = 20;
-    double best = 0.0;
-    while (m.FromAddress(top) > best) {
-        best = m.FromAddress(top);
-        ++count1;
-        --top;
-    }
-    int still = top;
-    while (m.Step(still) >= 1.0) {
-        ++count1;
-        --still;
-    }
-    int start = still - 10;
-    int count2 = 20;
-    while (!(m.Step(start) < 0.1 && m.FromAddress(start) < 22.0)) {
-        ++count2;
-        --start;
-    }
-    EXPECT_NEAR(s.m_SwingTempo_Count1, count1, 3);
-    EXPECT_NEAR(s.m_SwingTempo_Count2, count2, 3);
-    EXPECT_NEAR(s.m_SwingTempo_Slot2, SlotOf(start), 3);
+    CheckTempo(m, s);
     EXPECT_EQ(s.m_Club, 1);
     EXPECT_TRUE(s.m_HitMode);
 }
@@ -243,6 +249,7 @@ TEST_F(DriverThreadsTest, BallHitIron7) {
     EXPECT_EQ(s.m_Spin_Side, 30.0f);
     EXPECT_NEAR(s.m_SwingPath_ClubDir[0], m.Line(impact) - 87.0, 0.5);
     EXPECT_EQ(s.m_Club, 27);
+    CheckTempo(m, s);
 }
 
 // An empty driver swing: no slow-down at impact; the swing is measured around the lowest
@@ -300,8 +307,7 @@ TEST_F(DriverThreadsTest, EmptyDriverSwing) {
     const double offset =
         p > 10.0 ? -2.0 : (p > 8.0 ? -1.5 : (p > 6.0 ? -1.0 : (p > 4.0 ? -0.5 : 0.0)));
     EXPECT_NEAR(s.m_Angle_Front, 12.0 + offset, 1e-4);
-    EXPECT_TRUE(s.m_SwingTempo_Check1);
-    EXPECT_TRUE(s.m_SwingTempo_Check2);
+    CheckTempo(m, s);
 }
 
 // A full sand-wedge swing with a ball: the wedge's loft, ratios and slow-world scaling.
@@ -328,6 +334,7 @@ TEST_F(DriverThreadsTest, BallHitSandWedge) {
     EXPECT_FLOAT_EQ(s.m_Spin_Back, 8000.0f + 105.0f * (s.m_Speed_Ball * 0.15f));
     EXPECT_NEAR(s.m_SwingPath_ClubDir[0], m.Line(impact) - 89.0, 0.5);
     EXPECT_FALSE(s.m_RunApproach);
+    CheckTempo(m, s);
 }
 
 // A short pitching-wedge swing, 60 degrees back: a running approach, with its random loft,
@@ -377,6 +384,7 @@ TEST_F(DriverThreadsTest, RunningApproachWedge) {
     }
     EXPECT_NEAR(s.m_SwingPath_ClubDir[0], std::clamp(mean - 89.0, -40.0, 40.0), 0.5);
     EXPECT_EQ(s.m_Club, 41);
+    CheckTempo(m, s);
 }
 
 }  // namespace
