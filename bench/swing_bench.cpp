@@ -107,11 +107,10 @@ void BM_SwingWorkerPassPerSample(benchmark::State& state) {
 }
 BENCHMARK(BM_SwingWorkerPassPerSample);
 
-// The analysis after the hit of a recorded scripted putt: Set and ShotData over the ring the
-// worker filled, once per iteration (the shot record is taken, untimed, before each). The
-// analysis runs after the 30 samples that follow the hit, which take 150 ms to arrive; the
-// budget is 1 % of that, 1.5 ms, and the aim under 1 ms.
-void BM_SwingAnalysisPutt(benchmark::State& state) {
+// The analysis after the hit of a recorded scripted swing with a ball: Set and ShotData over
+// the ring the worker filled, once per iteration (the shot record is taken, untimed, before
+// each).
+void AnalysisAfterHit(benchmark::State& state, const SimulatedSwingDef& swing, int club) {
     Engine::Reset();
     GolfDocment::Reset();
     const SleepService::Sleeper previous = SleepService::Install([](std::chrono::milliseconds) {});
@@ -121,7 +120,7 @@ void BM_SwingAnalysisPutt(benchmark::State& state) {
     GolfDocment::gCourse.Hole_SetSelect(0);
     GolfDocment::gUser.UserPlay_SetSlot(0);
     _GolfLib::GolfUser& user = GolfDocment::gUser.m_UserData[0];
-    user.m_BallData.m_Club = 51;
+    user.m_BallData.m_Club = club;
     auto& d = GolfDocment::m_SenData;
     d.m_BallHit_Mode = true;
 
@@ -133,18 +132,15 @@ void BM_SwingAnalysisPutt(benchmark::State& state) {
     shared->m_bDeviceActive = true;
     d.m_Thread_Generation = 1;
     BT_Client client(1, shared);
-    SimulatedSwingDef swing;
-    swing.m_Face = -5.0f;
-    swing.m_Path = 3.0f;
     Arm();
-    for (int n = 0; n < 800 && d.m_Shot_State.load() < 4; ++n) {
+    for (int n = 0; n < 1400 && d.m_Shot_State.load() < 4; ++n) {
         std::vector<std::uint8_t> frame = SampleFrame(swing.SensorPose(n), n);
         link->DidUpdateCharacteristicWithDeviceAddressValueAction(kSensor, "FFF1",
                                                                   std::span(frame));
         client.Pass();
     }
     if (d.m_Shot_State.load() < 4) {
-        state.SkipWithError("the putt was never analysed");
+        state.SkipWithError("the swing was never analysed");
     }
 
     RandomSource random(1);
@@ -158,12 +154,35 @@ void BM_SwingAnalysisPutt(benchmark::State& state) {
         benchmark::DoNotOptimize(result.m_Speed_Ball);
     }
     if (!result.CheckImpact() || !GolfDocment::gShotData.m_Event.load()) {
-        state.SkipWithError("the putt was not published");
+        state.SkipWithError("the swing was not published");
     }
     SleepService::Install(previous);
     Engine::Reset();
     GolfDocment::Reset();
 }
+
+// A putt: the analysis runs after the 30 samples that follow the hit, which take 150 ms to
+// arrive; the budget is 1 % of that, 1.5 ms, and the aim under 1 ms.
+void BM_SwingAnalysisPutt(benchmark::State& state) {
+    SimulatedSwingDef swing;
+    swing.m_Face = -5.0f;
+    swing.m_Path = 3.0f;
+    AnalysisAfterHit(state, swing, 51);
+}
 BENCHMARK(BM_SwingAnalysisPutt);
+
+// A full driver swing: the driver forms run after the 50 samples that follow the hit, 255 ms
+// with the hit's own; the budget is 1 % of that, 2.55 ms, and the aim under 1 ms.
+void BM_SwingAnalysisDriver(benchmark::State& state) {
+    SimulatedSwingDef swing = SimulatedSwingDef::FullSwing();
+    swing.m_BackSwing = 240.0f;
+    swing.m_BackSwingSamples = 160;
+    swing.m_DownSwingSamples = 64;
+    swing.m_ImpactSlowDown = 0.75f;
+    swing.m_Face = -3.0f;
+    swing.m_ShaftLean = -8.5f;
+    AnalysisAfterHit(state, swing, 1);
+}
+BENCHMARK(BM_SwingAnalysisDriver);
 
 }  // namespace

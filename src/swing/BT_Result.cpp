@@ -89,12 +89,6 @@ void BT_Result::Set(GolfUser& user) {
     m_SenData = &GolfDocment::m_SenData;
     m_ClubNum = user.m_BallData.m_Club;
     m_ClubPutter = user.m_BallData.ClubType_Putter();
-    if (!m_ClubPutter) {
-        // Only the putter's forms are measured; a swing with another club finds no impact.
-        m_CheckImpact = false;
-        m_CheckRange = true;
-        return;
-    }
     SearchUpDown(user);
     SearchSpeed(user);
     SearchAngle(user);
@@ -191,35 +185,41 @@ void BT_Result::ShotData(GolfUser& user) {
 void BT_Result::SearchUpDown(GolfUser& user) {
     if (m_ClubPutter) {
         SearchUpDown_Putter(user);
+    } else {
+        SearchUpDown_Driver(user);
     }
 }
 
 void BT_Result::SearchSpeed(GolfUser& user) {
     if (m_ClubPutter) {
         SearchSpeed_Putter(user);
+    } else {
+        SearchSpeed_Driver(user);
     }
 }
 
 void BT_Result::SearchAngle(GolfUser& user) {
     if (m_ClubPutter) {
         SearchAngle_Putter(user);
+    } else {
+        SearchAngle_Driver(user);
     }
 }
 
 void BT_Result::SearchImpact1(GolfUser& user) {
     if (m_ClubPutter) {
-        if (m_SenData->m_BallHit_Mode.load()) {
-            SearchImpact1_Putter_HitYes(user);
-        } else {
-            SearchImpact1_Putter_HitNo(user);
-        }
+        SearchImpact1_Putter(user);
+    } else {
+        SearchImpact1_Driver(user);
     }
 }
 
-void BT_Result::SearchImpact2(GolfUser&) {
+void BT_Result::SearchImpact2(GolfUser& user) {
     if (m_ClubPutter || !m_SenData->m_BallHit_Mode.load()) {
         m_SenData->m_HitNum_Impact2 = m_SenData->m_HitNum_Impact1.load();
         m_SenData->m_HitNum_Impact3 = m_SenData->m_HitNum_Impact1.load();
+    } else {
+        SearchImpact2_DriverHitYes1(user);
     }
 }
 
@@ -277,6 +277,10 @@ void BT_Result::SwingPath(GolfUser& user) {
         } else {
             SwingPath_PutterHitNo2(user);
         }
+    } else if (hit) {
+        SwingPath_DriverHitYes7(user);
+    } else {
+        SwingPath_DriverHitNo2(user);
     }
     for (float& d : m_SwingPath_ClubDir) {
         d = std::clamp(d, -40.0f, 40.0f);
@@ -315,11 +319,9 @@ void BT_Result::CheckRange(GolfUser&) {
 
 void BT_Result::SpeedAngle(GolfUser& user) {
     if (m_ClubPutter) {
-        if (m_SenData->m_BallHit_Mode.load()) {
-            SpeedAngle_Putter_HitYes1(user);
-        } else {
-            SpeedAngle_Putter_HitNo2(user);
-        }
+        SpeedAngle_Putter(user);
+    } else {
+        SpeedAngle_Driver(user);
     }
 }
 
@@ -334,59 +336,74 @@ void BT_Result::SpeedClub(GolfUser&) {
 void BT_Result::SpeedBall(GolfUser& user) {
     if (m_ClubPutter) {
         SpeedBall_Putter(user);
+    } else {
+        SpeedBall_Driver(user);
     }
 }
 
 void BT_Result::SpeedBallEx(GolfUser& user) {
     if (m_ClubPutter) {
         SpeedBallEx_Putter(user);
+    } else {
+        SpeedBallEx_Driver(user);
     }
 }
 
-void BT_Result::AngleFront(GolfUser&) {
+void BT_Result::AngleFront(GolfUser& user) {
     if (m_ClubPutter) {
         m_Angle_Front = 0.0f;
+    } else {
+        AngleFront_Driver(user);
     }
 }
 
 void BT_Result::AngleSide(GolfUser& user) {
     if (m_ClubPutter) {
         AngleSide_Putter(user);
+    } else {
+        AngleSide_Driver(user);
     }
 }
 
-void BT_Result::SpinBack(GolfUser&) {
+void BT_Result::SpinBack(GolfUser& user) {
     if (m_ClubPutter) {
         m_Spin_Back = 0.0f;
+    } else {
+        SpinBack_Driver(user);
     }
 }
 
-void BT_Result::SpinSide(GolfUser&) {
+void BT_Result::SpinSide(GolfUser& user) {
     if (m_ClubPutter) {
         m_Spin_Side = 0.0f;
+    } else {
+        SpinSide_Driver(user);
     }
 }
 
 void BT_Result::SwingClub(GolfUser& user) {
     m_SwingPath_ClubRot = {};
     if (m_ClubPutter) {
-        if (m_SenData->m_BallHit_Mode.load()) {
-            SwingClub_PutterHitYes1(user);
-        } else {
-            SwingClub_PutterHitNo2(user);
-        }
+        SwingClub_Putter(user);
+    } else {
+        SwingClub_Driver(user);
     }
 }
 
 void BT_Result::SwingTempo(GolfUser& user) {
     if (m_ClubPutter) {
         SwingTempo_Putter4(user);
+    } else {
+        SwingTempo_Driver(user);
     }
 }
 
-void BT_Result::SwingBack(GolfUser&) {
+void BT_Result::SwingBack(GolfUser& user) {
     m_SwingBack_ImgNum = 0;
     m_SwingBack_Use = false;
+    if (!m_ClubPutter) {
+        SwingBack_Driver(user);
+    }
 }
 
 void BT_Result::SearchUpDown_Putter(GolfUser&) {

@@ -695,7 +695,7 @@ TEST_F(ResultTest, SetAnalysesAPuttAndRejectsWhatItCannotMeasure) {
     User().m_BallData.m_Club = 1;
     m_Result.Set(User());
     EXPECT_FALSE(m_Result.m_ClubPutter);
-    EXPECT_FALSE(m_Result.CheckImpact());
+    EXPECT_GE(m_Result.m_Angle_Front, 2.0f);  // the driver forms measure the other clubs
 }
 
 TEST(RandomSourceTest, InstancesAreIndependentAndScriptable) {
