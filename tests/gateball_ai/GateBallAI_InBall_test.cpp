@@ -79,6 +79,8 @@ TEST_F(GateBallAIInBall, PlansChooseTheirLeafAndAimByTheRules) {
     const Vector3 a70near = AtAngle(70.0f, 2.4f);
     const Vector3 a25 = AtAngle(25.0f, 3.0f);
     const Vector3 a35 = AtAngle(35.0f, 3.0f);
+    const Vector3 a45 = AtAngle(45.0f, 5.0f);
+    const Vector3 a25far = AtAngle(25.0f, 5.0f);
     const Vector3 pole12 = {-12.0f, 0.0f, 0.0f};
     const Vector3 own20 = pole12 + Vector3{std::cos(20 * kDeg), 0, std::sin(20 * kDeg)} * 2.5f;
     const Vector3 first = kGate + kE * 3.5f;
@@ -175,6 +177,35 @@ TEST_F(GateBallAIInBall, PlansChooseTheirLeafAndAimByTheRules) {
          kLeaf,
          406,
          kGate + Dir(AtAngle(15.0f, 5.0f), kGate) * 2.0f},
+        {"second band a 45, r 29 passes",
+         2,
+         a45,
+         {},
+         With(29, kLeaf),
+         406,
+         kGate + Dir(a45, kGate) * 2.0f},
+        {"second band a 45, r 30 approaches", 2, a45, {}, With(30, kLeaf), 407, kGate + kE * 2.0f},
+        {"second band a 25, r 59 passes",
+         2,
+         a25far,
+         {},
+         With(59, kLeaf),
+         406,
+         kGate + Dir(a25far, kGate) * 2.0f},
+        {"second band a 25, r 60 approaches",
+         2,
+         a25far,
+         {},
+         With(60, kLeaf),
+         407,
+         kGate + kE * 2.0f},
+        {"second band approach blocked goes along the gate line",
+         2,
+         a45,
+         {{0, kGate + kE * 2.0f - kN * 2.0f}},
+         With(99, kLeaf),
+         407,
+         a45 + Dir(a45, kGate) * (0.4f * GolfUtil::Distance3D_XZ(a45, kGate + kE * 2.0f))},
         {"second band face, ball in the cone nearer than d - 1",
          2,
          behind,

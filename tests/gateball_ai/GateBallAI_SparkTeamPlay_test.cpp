@@ -151,6 +151,20 @@ TEST_F(GateBallAISparkTeamPlay, ABlockedSpotTurnsToTheFirstAcceptedCandidate) {
     }
 }
 
+TEST_F(GateBallAISparkTeamPlay, GateThreeTakesOnlyCandidatesTurnedOffItsSpotsSide) {
+    // Every +o candidate stays at x >= gate + 1 and fails gate 3's side test; the first -o
+    // clear of the opponent is -45.
+    const Vector3 from = {0.0f, 0.0f, -3.0f};
+    const Vector3 spot = {2.0f, 0.0f, 0.0f};
+    SparkedFor(3);
+    Put(1, from);
+    Put(0, {2.0f, 0.0f, 0.5f});
+    Plan(0.0);
+    EXPECT_EQ(GateBallAI::m_DecideNum, 202);
+    ExpectNear(Aim(), Turned(from, spot, -45.0f), "-45");
+    EXPECT_LT(Aim().x, 1.0f);
+}
+
 TEST_F(GateBallAISparkTeamPlay, EveryTurnBlockedKeepsTheSpot) {
     // Striker 2.24 m from the spot: an opponent on the striker reaches the spot and every
     // candidate on the circle through it.
