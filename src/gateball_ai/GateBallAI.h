@@ -19,7 +19,8 @@ struct GolfUser;
 // Every random draw of a plan goes through the platform Random in a fixed order inside one
 // SetPlay call, so a scripted source replays any plan. The routines are defined by topic:
 // GateBallAI.cpp (turn entry, dispatch and the shared pieces), GateBallAI_Start.cpp (start
-// shots), GateBallAI_Touch.cpp (touch shot and ball searches).
+// shots), GateBallAI_Touch.cpp (touch shot and ball searches), GateBallAI_InBall.cpp (in-court
+// shots), GateBallAI_SparkTeamPlay.cpp (sparks on the computer's own balls).
 class GateBallAI {
   public:
     GateBallAI() = delete;
@@ -65,7 +66,7 @@ class GateBallAI {
     // Which balls a search sees besides the common filter.
     enum class SearchTeam { Opponent, Own, Any };
 
-    // Dispatch branches. The spark, out-ball and in-ball planners are named entry points that
+    // Dispatch branches. The opponent-spark and out-ball planners are named entry points that
     // plan nothing yet: the plan keeps its last values and decision 0.
     static void SetStart(const GolfHole& hole, const GolfUser& player);
     static void SetSpark(const GolfHole& hole, const GolfUser& player);
