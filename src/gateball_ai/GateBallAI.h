@@ -19,7 +19,8 @@ struct GolfUser;
 // Every random draw of a plan goes through the platform Random in a fixed order inside one
 // SetPlay call, so a scripted source replays any plan. The routines are defined by topic:
 // GateBallAI.cpp (turn entry, dispatch and the shared pieces), GateBallAI_Start.cpp (start
-// shots), GateBallAI_Touch.cpp (touch shot and ball searches).
+// shots), GateBallAI_Touch.cpp (touch shot and ball searches), GateBallAI_InBall.cpp (in-court
+// shots), GateBallAI_SparkTeamPlay.cpp (sparks on the computer's own balls).
 class GateBallAI {
   public:
     GateBallAI() = delete;
@@ -65,7 +66,7 @@ class GateBallAI {
     // Which balls a search sees besides the common filter.
     enum class SearchTeam { Opponent, Own, Any };
 
-    // Dispatch branches. The spark, out-ball and in-ball planners are named entry points that
+    // Dispatch branches. The opponent-spark and out-ball planners are named entry points that
     // plan nothing yet: the plan keeps its last values and decision 0.
     static void SetStart(const GolfHole& hole, const GolfUser& player);
     static void SetSpark(const GolfHole& hole, const GolfUser& player);
@@ -147,6 +148,106 @@ class GateBallAI {
     // point.x < gate.x - margin; point.x < gate.x + margin.
     static bool GetPos_GateIn2(const Vector3& gate, const Vector3& point, float margin);
     static bool GetPos_GateIn3(const Vector3& gate, const Vector3& point, float margin);
+
+    // In-court shots. Gate 3's plans are gate 2's with both axes mirrored, so one body of
+    // rules serves both gates over the approach axis e and the lateral axis n.
+    struct GateAxes {
+        Vector3 e;  // toward the approach side
+        Vector3 n;  // lateral
+    };
+    // Constants of one far gate band and of one goal-pole band.
+    struct InBallFarBand;
+    struct InBallPoleBand;
+    static void SetInBall_Gate2(const GolfHole& hole, const GolfUser& player, const Vector3& ball,
+                                const Vector3& gate);
+    static void SetInBall_Gate3(const GolfHole& hole, const GolfUser& player, const Vector3& ball,
+                                const Vector3& gate);
+    static void SetInBall_Gate4(const GolfHole& hole, const GolfUser& player, const Vector3& ball,
+                                const Vector3& gate);
+    // Close-ball check and band of either gate.
+    static void SetInBall_Gate(const GolfHole& hole, const GolfUser& player, const Vector3& ball,
+                               const Vector3& gate, const GateAxes& axes);
+    static void SetInBall_Gate_Dist1(const GolfHole& hole, const GolfUser& player,
+                                     const Vector3& ball, const Vector3& gate, const Vector3& dir,
+                                     float dist, float angle, const GateAxes& axes);
+    static void SetInBall_Gate_Dist2(const GolfHole& hole, const GolfUser& player,
+                                     const Vector3& ball, const Vector3& gate, const Vector3& dir,
+                                     float dist, float angle, const GateAxes& axes);
+    static void SetInBall_Gate_DistFar(const GolfHole& hole, const GolfUser& player,
+                                       const Vector3& ball, const Vector3& gate, const Vector3& dir,
+                                       float angle, const GateAxes& axes,
+                                       const InBallFarBand& band);
+    static void SetInBall_Gate_Dist1_Back(const GolfHole& hole, const GolfUser& player,
+                                          const Vector3& gate, float angle, const GateAxes& axes);
+    static void SetInBall_Gate_Dist1_Side(const GolfHole& hole, const GolfUser& player,
+                                          const Vector3& gate, const Vector3& dir, float dist,
+                                          float angle, const GateAxes& axes);
+    static void SetInBall_Gate_Dist1_Face(const GolfHole& hole, const GolfUser& player,
+                                          const Vector3& gate, const Vector3& dir, float angle);
+    static void SetInBall_Gate_Dist2_Back(const GolfHole& hole, const GolfUser& player,
+                                          const Vector3& ball, const Vector3& gate,
+                                          const GateAxes& axes);
+    static void SetInBall_Gate_Dist2_Side(const GolfHole& hole, const GolfUser& player,
+                                          const Vector3& ball, const Vector3& gate,
+                                          const GateAxes& axes);
+    static void SetInBall_Gate_Dist2_Face2(const GolfHole& hole, const GolfUser& player,
+                                           const Vector3& ball, const Vector3& gate,
+                                           const Vector3& dir, float dist, float angle,
+                                           const GateAxes& axes);
+    static void SetInBall_Gate_Dist2_Face1(const GolfHole& hole, const GolfUser& player,
+                                           const Vector3& ball, const Vector3& gate,
+                                           const Vector3& dir, float dist, float angle);
+    static void SetInBall_Gate4_Band(const GolfHole& hole, const GolfUser& player,
+                                     const Vector3& ball, const Vector3& gate, const Vector3& dir,
+                                     float dist, const InBallPoleBand& band);
+    // Touch variant 1 to 4 on the ball at `target`.
+    static void SetInBall_TouchK(const GolfHole& hole, const GolfUser& player, int k,
+                                 const Vector3& target);
+    // The nearest ball of either team in the 5-degree cone toward `point` is nearer than
+    // `limit`; its position goes to `found`.
+    static bool GetInBall_Cone(const GolfHole& hole, const GolfUser& player, const Vector3& point,
+                               float limit, Vector3& found);
+    static void SetInBall_GatePass(const GolfHole& hole, const GolfUser& player,
+                                   const Vector3& aim);
+    static void SetInBall_GateMove(const GolfHole& hole, const GolfUser& player,
+                                   const Vector3& aim);
+
+    // Sparks on a ball of the computer's own side, toward that ball's own next target.
+    struct SparkBand;
+    static void SetSpark_TeamPlay_Gate2(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& from, const Vector3& gate);
+    static void SetSpark_TeamPlay_Gate3(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& from, const Vector3& gate);
+    static void SetSpark_TeamPlay_Gate4(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& from, const Vector3& gate);
+    // One band of gate 2 (`gateNum` 2) or gate 3 (3).
+    static void SetSpark_TeamPlay_GateBand(const GolfHole& hole, const GolfUser& player,
+                                           const Vector3& from, const Vector3& gate,
+                                           const Vector3& dir, float dist, float angle, int gateNum,
+                                           const SparkBand& band);
+    static void SetSpark_TeamPlay_Gate4_Dist1(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& from, const Vector3& dir, float dist);
+    static void SetSpark_TeamPlay_Gate4_Dist2(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& from, const Vector3& dir, float dist);
+    static void SetSpark_TeamPlay_Gate4_Dist3(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& from, const Vector3& dir, float dist);
+    static void SetSpark_TeamPlay_Gate4_Dist4(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& from, const Vector3& dir, float dist);
+    // A pole pass `over` metres beyond the pole, give or take a draw of up to `spread`.
+    static void SetSpark_TeamPlay_PolePass(const GolfHole& hole, const GolfUser& player,
+                                           const Vector3& from, const Vector3& dir, float dist,
+                                           float over, float spread);
+    // A spot `shortOf` metres (give or take 1) short of the pole, turned aside when blocked.
+    static void SetSpark_TeamPlay_PoleMove(const GolfHole& hole, const GolfUser& player,
+                                           const Vector3& from, const Vector3& dir, float dist,
+                                           float shortOf, float radius);
+    // The spot turned about the striker until no opponent lies within `radius` of it; the
+    // side test is gate 2's or gate 3's by `gateNum`, none for 4. Unshifted when all fail.
+    static Vector3 GetSpark_Aside(const GolfHole& hole, const GolfUser& player, const Vector3& from,
+                                  const Vector3& spot, float radius, const Vector3& gate,
+                                  int gateNum);
+    static void SetSpark_GatePass(const GolfHole& hole, const GolfUser& player, const Vector3& aim);
+    static void SetSpark_GateMove(const GolfHole& hole, const GolfUser& player, const Vector3& aim);
 };
 
 }  // namespace _GolfLib

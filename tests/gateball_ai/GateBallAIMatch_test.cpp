@@ -67,9 +67,9 @@ class GateBallAIMatchTest : public MenuFixture {
     }
 };
 
-// The computer plays the leading team at level 5; its first plan is scripted to no error. The
-// start shot runs the whole computer turn, passes gate 1 and earns the bonus, which starts the
-// next computer turn.
+// The computer plays the leading team at level 5; its plans are scripted to no error. The
+// start shot runs the whole computer turn, passes gate 1 and earns the bonus, whose computer
+// turn approaches gate 2.
 TEST_F(GateBallAIMatchTest, TheComputersStartShotRunsTheTurnAndPassesGateOne) {
     ASSERT_TRUE(h_.TapWidget("GameSelect01/BackImg/Computer"));
     h_.Step();
@@ -167,6 +167,8 @@ TEST_F(GateBallAIMatchTest, TheComputersStartShotRunsTheTurnAndPassesGateOne) {
     EXPECT_NEAR(rest.x, start.x, 0.1f);
     EXPECT_TRUE(U(0).m_GateBall_GatePass[0]);
 
+    // The bonus turn's plan: delays, the far band's draw r (no pass), then no error.
+    h_.ScriptRandom({1.6, 1.8, 3.0, 50, 0, 0, 100});
     frames = 0;
     while (!(B(0).GetState() == kReady && GateBallAI::m_Play_State == 1) && frames < 60 * 10) {
         h_.Step();
@@ -181,6 +183,37 @@ TEST_F(GateBallAIMatchTest, TheComputersStartShotRunsTheTurnAndPassesGateOne) {
     EXPECT_EQ(GolfDocment::gUser.UserPlay_GetSlot(), 0) << "the same player plays its bonus";
     EXPECT_EQ(B(0).GetState(), kReady);
     EXPECT_EQ(GateBallAI::m_Play_State, 1) << "a new computer turn";
+    EXPECT_EQ(Random::ScriptedLeft(), 0);
+
+    // Past gate 1 the ball plays for gate 2: an approach to the spot 3 m before it.
+    ASSERT_EQ(GateBallAI::m_DecideNum, 407);
+    const Vector3 from = B(0).m_Shot_Pos;
+    const Vector3 spot = GateBallAI::m_Shot_TagetPos;
+    EXPECT_NEAR(spot.x, -1.0f, 1e-3f);
+    EXPECT_NEAR(spot.z, -5.5f, 1e-3f);
+    const float planned = GateBallAI::m_Shot_TagetDist;
+    EXPECT_NEAR(planned, GolfUtil::Distance3D_XZ(from, spot), 1e-4f);
+    frames = 0;
+    while (GateBallAI::m_Play_State != 2 && frames < 600) {
+        h_.Step();
+        ++frames;
+    }
+    ASSERT_EQ(GateBallAI::m_Play_State, 2);
+    EXPECT_EQ(B(0).m_Taget_Pos, spot) << "the board shows the planned spot";
+    frames = 0;
+    while (B(0).GetState() != kMove && frames < 600) {
+        h_.Step();
+        ++frames;
+    }
+    ASSERT_EQ(B(0).GetState(), kMove);
+    frames = 0;
+    while (B(0).GetState() != kStop && frames < 60 * 30) {
+        h_.Step();
+        ++frames;
+    }
+    ASSERT_EQ(B(0).GetState(), kStop);
+    EXPECT_LE(GolfUtil::Distance3D_XZ(B(0).m_Stop_Pos, spot), 0.05f * planned)
+        << "within 5 % of the planned " << planned << " m";
 }
 
 }  // namespace

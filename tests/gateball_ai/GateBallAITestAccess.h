@@ -82,6 +82,18 @@ struct GateBallAITestAccess {
                                 float angle) {
         return AI::Search_RayAngle1(h, u, w, angle);
     }
+    static void SetInBall(const GolfHole& h, const GolfUser& u) { AI::SetInBall(h, u); }
+    static void SetSpark_TeamPlay(const GolfHole& h, const GolfUser& u) {
+        AI::SetSpark_TeamPlay(h, u);
+    }
+    static void SparkPoleNear(int band, const GolfHole& h, const GolfUser& u, const Vector3& b,
+                              const Vector3& dir, float d) {
+        if (band == 1) {
+            AI::SetSpark_TeamPlay_Gate4_Dist1(h, u, b, dir, d);
+        } else {
+            AI::SetSpark_TeamPlay_Gate4_Dist2(h, u, b, dir, d);
+        }
+    }
 };
 
 }  // namespace _GolfLib

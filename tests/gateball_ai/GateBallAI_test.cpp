@@ -144,13 +144,7 @@ TEST_F(GateBallAIFrame, SetPlayStartsTheTurnFromAnyStateAndASeamKeepsThePlan) {
         std::function<void(GolfUser&)> rule;
     };
     const std::vector<Seam> seams = {
-        {"in-ball", [](GolfUser&) {}},
         {"out-ball", [](GolfUser& u) { u.m_GateBall_OutLine1 = true; }},
-        {"own spark",
-         [](GolfUser& u) {
-             u.m_GateBall_SparkUse = true;
-             u.m_GateBall_SparkNum = 3;
-         }},
         {"opponent spark",
          [](GolfUser& u) {
              u.m_GateBall_SparkUse = true;
@@ -404,22 +398,19 @@ TEST(GateBallAITest, StartsWithItsDefaults) {
 TEST(GateBallAITest, SetPlayStartsATurnWithThreeDelaysDrawnInOrder) {
     Harness h;
     GateBallAI::m_Play_State = 4;
-    GateBallAI::m_DecideNum = 406;
-    GateBallAI::m_DecideStr = "kept";
+    GateBallAI::m_DecideNum = 77;
     GateBallAI::m_Play_TimeCount = 3.0f;
-    GateBallAI::m_Shot_Speed = 2.5f;
     h.ScriptRandom({1.6, 1.9, 3.5});
     _GolfLib::GolfHole hole;
     _GolfLib::GolfUser player(3);
     GateBallAI::SetPlay(hole, player);
     EXPECT_EQ(GateBallAI::m_Play_State, 1);
-    EXPECT_EQ(GateBallAI::m_DecideNum, 0);
     EXPECT_FLOAT_EQ(GateBallAI::m_Play_TimeCheck1, 1.6f);
     EXPECT_FLOAT_EQ(GateBallAI::m_Play_TimeCheck2, 1.9f);
     EXPECT_FLOAT_EQ(GateBallAI::m_Play_TimeCheck3, 3.5f);
     EXPECT_FLOAT_EQ(GateBallAI::m_Play_TimeCount, 0.0f);
-    EXPECT_EQ(GateBallAI::m_DecideStr, "kept") << "the plan keeps its last values";
-    EXPECT_FLOAT_EQ(GateBallAI::m_Shot_Speed, 2.5f);
+    EXPECT_GE(GateBallAI::m_DecideNum, 402) << "an in-ball plan after the delays";
+    EXPECT_LE(GateBallAI::m_DecideNum, 407);
 
     h.ScriptRandom({0.0, 9.0, 9.0});  // forced into each range
     GateBallAI::SetPlay(hole, player);
