@@ -7,6 +7,7 @@
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
+#include "ui/GuideScenes.h"
 #include "ui/UiScenes.h"
 #include "ui/VideoScenes.h"
 
@@ -16,6 +17,7 @@ void RegisterAllContent() {
     RegisterSensorScenes();
     RegisterPlayScenes();
     RegisterUiScenes();
+    RegisterGuideScenes();
     FrontendFixture::Register();
     GreenFixture::Register();
     RegisterVideoScenes();

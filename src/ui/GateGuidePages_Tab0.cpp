@@ -1,0 +1,14 @@
+#include "ui/GuidePages.h"
+
+const GuideTab& GateGuideTab0() {
+    static const GuideTab kPages{
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+    };
+    return kPages;
+}

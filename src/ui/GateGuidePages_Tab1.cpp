@@ -1,0 +1,17 @@
+#include "ui/GuidePages.h"
+
+const GuideTab& GateGuideTab1() {
+    static const GuideTab kPages{
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+    };
+    return kPages;
+}

@@ -1,0 +1,20 @@
+#include "ui/GuidePages.h"
+
+const GuideTab& GateGuideTab2() {
+    static const GuideTab kPages{
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+    };
+    return kPages;
+}

@@ -1,0 +1,31 @@
+#include "ui/GuidePages.h"
+
+const GuideTab& GateGuideTab3() {
+    static const GuideTab kPages{
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+        Page({"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}, {"◈ x\n"}),
+    };
+    return kPages;
+}
