@@ -83,7 +83,7 @@ const GuideTab& GameGuideTab4() {
              {"◈ 记分卡\n", "  触摸屏幕左上方显示的分数。\n"},
              {"◈ 記分卡\n", "  觸摸螢幕左上方顯示的分數。\n"}),
         Page(
-            {"◈ How to stop the time\n", "  Press the four buttons shown\n",
+            {"◈ How to stop the time\n", "  Press the 4 buttons shown\n",
              "  to stop the clock for a while.\n"},
             {"◈ 시간 멈추는 방법\n", "  표시된 4개의 버튼을 누르면\n", "  잠시 시간이 멈춥니다.\n"},
             {"◈ 時間を止める方法\n", "  表示された4つのボタンを押すと\n",

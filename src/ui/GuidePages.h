@@ -21,6 +21,20 @@ inline GuidePage Page(std::initializer_list<std::string_view> en,
     return {GuideLines(en), GuideLines(ko), GuideLines(ja), GuideLines(zh), GuideLines(tw)};
 }
 
+// One line in the five languages, same order.
+using GuideRow = std::array<std::string_view, 5>;
+
+// A page from its lines given row by row, every row in all five languages.
+inline GuidePage Rows(std::initializer_list<GuideRow> rows) {
+    GuidePage page;
+    for (const GuideRow& row : rows) {
+        for (std::size_t lang = 0; lang < page.size(); ++lang) {
+            page[lang].push_back(row[lang]);
+        }
+    }
+    return page;
+}
+
 // The text of a page in language `langMode` (any value outside 1..4 gives English).
 std::string GuidePageText(const GuidePage& page, int langMode);
 
