@@ -9,21 +9,32 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "courts/CourtScenes.h"
+#include "courts/GateBallBall.h"
+#include "courts/GateBallCourtLayout.h"
 #include "kit/WidgetKit.h"
+#include "model/GolfDef.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/os/AppPaths.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlImageFile.h"
 #include "platform/render/GlSceneRenderer.h"
 #include "platform/render/GlScreenCapture.h"
 #include "platform/render/GlUiRenderer.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/render/Shader.h"
 #include "platform/widgets/FontAtlas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -57,6 +68,33 @@ constexpr Color kScreen{0.06f, 0.09f, 0.16f, 1.0f};
 // The picture's canvas: a frame of the picture size in the middle of the screen.
 Transform* g_Frame = nullptr;
 
+constexpr float kPixelsPerMetre = 24.0f;
+Vector2 kGates[3] = {{150.0f, -120.0f}, {170.0f, 110.0f}, {-150.0f, 40.0f}};
+Vector2 kPoleAt{0.0f, 0.0f};
+Vector2 kStart{200.0f, -196.0f};
+// True while a picture is drawn over the court scene: balls are the game's ball objects, paths
+// are line renderers, and the widgets only label them.
+bool g_OnCourt = false;
+// Balls, gates and the goal pole are drawn this many times their size over the court.
+constexpr float kMarkScale = 6.0f;
+
+Vector2 OnPicture(const Vector3& world) {
+    return {world.x * kPixelsPerMetre, world.z * kPixelsPerMetre};
+}
+Vector3 OnCourt(Vector2 at, float height) {
+    return {at.x / kPixelsPerMetre, height, at.y / kPixelsPerMetre};
+}
+
+// The court scene's gates, pole and start area on the picture.
+void TakeCourtLayout() {
+    const GateBallCourtLayout& c = GateBallCourtLayout::ForCourtType(0);
+    kGates[0] = OnPicture(c.gate1);
+    kGates[1] = OnPicture(c.gate2);
+    kGates[2] = OnPicture(c.gate3);
+    kPoleAt = OnPicture(c.pole);
+    kStart = OnPicture(c.startPoint());
+}
+
 void Rect(Vector2 at, Vector2 size, Color color, float angle = 0.0f) {
     Image* panel = AddPanel(g_Frame, {.position = at, .size = size}, color);
     panel->gameObject()->transform()->setLocalEulerAngles({0.0f, 0.0f, angle});
@@ -78,6 +116,31 @@ void Line(Vector2 a, Vector2 b, Color color, float width = 4.0f) {
 
 // A path through its points, with an arrow head at the end.
 void Path(const std::vector<Vector2>& points, Color color) {
+    if (g_OnCourt) {
+        std::vector<Vector3> world;
+        for (Vector2 p : points) {
+            world.push_back(OnCourt(p, 0.06f));
+        }
+        if (points.size() >= 2) {
+            const Vector2 a = points[points.size() - 2];
+            const Vector2 b = points.back();
+            const float angle = std::atan2(b.y - a.y, b.x - a.x);
+            for (float side : {2.6f, -2.6f}) {
+                world.push_back(OnCourt(
+                    {b.x + 14.0f * std::cos(angle + side), b.y + 14.0f * std::sin(angle + side)},
+                    0.06f));
+                world.push_back(OnCourt(b, 0.06f));
+            }
+        }
+        auto* line = GameObject::Create("Path")->AddComponent<LineRenderer>();
+        line->SetPositions(std::move(world));
+        line->setStartWidth(0.1f);
+        line->setEndWidth(0.1f);
+        line->setStartColor(color);
+        line->setEndColor(color);
+        line->setSharedMaterial(std::make_shared<Material>(Shader::Find("Sprites/Default")));
+        return;
+    }
     for (std::size_t i = 1; i < points.size(); ++i) {
         Line(points[i - 1], points[i], color);
     }
@@ -95,21 +158,37 @@ void Path(const std::vector<Vector2>& points, Color color) {
 // Ball n (1..10) at a point: red with a white number for odd numbers, white with a red one for
 // even numbers, and its circled number beside it.
 void Ball(int n, Vector2 at) {
+    static const char* kCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
+    if (g_OnCourt) {
+        if (GameObject* ball = Resources::Instantiate(GateBallBall::TemplatePath(n - 1))) {
+            // Drawn larger than life so that a ball reads at the court's scale.
+            ball->transform()->setLocalScale(Vector3::one() * kMarkScale);
+            ball->transform()->setPosition(
+                OnCourt(at, _GolfLib::GolfDef::BALL_RADIUS2 * kMarkScale));
+            if (auto* body = ball->GetComponent<Rigidbody>()) {
+                body->setIsKinematic(true);
+            }
+        }
+        Label({at.x + 16.0f, at.y + 16.0f}, kCircled[(n - 1) % 10], 26, kLine, {44.0f, 38.0f});
+        return;
+    }
     const bool odd = n % 2 == 1;
     Label(at, "●", 40, odd ? kRedBall : kWhiteBall, {60.0f, 60.0f});
     Label(at, std::to_string(n), 15, odd ? kWhiteBall : kRedBall, {40.0f, 30.0f});
-    static const char* kCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
     Label({at.x + 22.0f, at.y + 22.0f}, kCircled[(n - 1) % 10], 26, kLine, {44.0f, 38.0f});
 }
 
 // The court seen from above (20 x 15 m at 24 px a metre), its gates and the goal pole.
 constexpr float kHalfW = 240.0f;
 constexpr float kHalfH = 180.0f;
-constexpr Vector2 kGates[3] = {{150.0f, -120.0f}, {170.0f, 110.0f}, {-150.0f, 40.0f}};
-constexpr Vector2 kPoleAt{0.0f, 0.0f};
-constexpr Vector2 kStart{200.0f, -196.0f};
-
 void Court() {
+    if (g_OnCourt) {
+        for (int g = 0; g < 3; ++g) {
+            Label({kGates[g].x - 24.0f, kGates[g].y}, std::to_string(g + 1), 20, kLine,
+                  {30.0f, 30.0f});
+        }
+        return;
+    }
     Rect({0.0f, 0.0f}, {kHalfW * 2.0f + 40.0f, kHalfH * 2.0f + 40.0f}, kCourt);
     Line({-kHalfW, -kHalfH}, {kHalfW, -kHalfH}, kLine, 3.0f);
     Line({-kHalfW, kHalfH}, {kHalfW, kHalfH}, kLine, 3.0f);
@@ -132,7 +211,7 @@ void CasePicture(int tab, int page, const std::string& heading) {
     Court();
     const auto has = [&](const char* word) { return heading.find(word) != std::string::npos; };
     const int gate = tab == 2 ? 0 : (page % 3);
-    Vector2 me = tab == 2 ? Vector2{kStart.x, kStart.y + 20.0f}
+    Vector2 me = tab == 2 ? Vector2{kStart.x, kStart.y - 24.0f}
                           : Vector2{kGates[gate].x - 110.0f, kGates[gate].y - 40.0f};
     std::vector<Vector2> path{me};
     std::vector<Vector2> other;
@@ -209,7 +288,9 @@ void CasePicture(int tab, int page, const std::string& heading) {
         }
     }
     if (path.size() == 1) {
-        path.push_back({path.front().x + 90.0f, path.front().y + 60.0f});
+        const Vector2 from = path.front();
+        const Vector2 to = kGates[gate];
+        path.push_back({from.x + (to.x - from.x) * 0.6f, from.y + (to.y - from.y) * 0.6f});
     }
     Path(path, kPath);
     if (!other.empty()) {
@@ -383,6 +464,7 @@ Painter GateGuidePicture(int tab, int page, const std::string& heading) {
 struct Picture {
     std::string path;  // resource path
     Painter paint;
+    bool onCourt = false;  // drawn over the court scene
 };
 
 std::vector<Picture> AllPictures() {
@@ -404,9 +486,10 @@ std::vector<Picture> AllPictures() {
         const GuideTab& tab = gate[t]();
         for (std::size_t p = 0; p < tab.size(); ++p) {
             const std::string heading(tab[p][0][0]);
+            const bool onCourt = (t >= 2 && t <= 5) || (t == 0 && (p == 1 || p == 6));
             pictures.push_back({"05_GateBallGuide/" + FormatNumber(t, "00") + "/Img" +
                                     FormatNumber(static_cast<int>(p), "00"),
-                                GateGuidePicture(t, static_cast<int>(p), heading)});
+                                GateGuidePicture(t, static_cast<int>(p), heading), onCourt});
         }
     }
     return pictures;
@@ -449,19 +532,45 @@ int main(int argc, char** argv) {
     FontAtlas fonts;
     fonts.SetRegion(FontAtlas::Region::Korean);
     WidgetDrawer widgets(fonts);
+    RegisterCourtScenes();
+    TakeCourtLayout();
     const std::vector<Picture> pictures = AllPictures();
     const Picture* current = nullptr;
     SceneManager::Register(kSceneName, [&current] {
         GameObject* canvas = CreateCanvasRoot(kSceneName, kScreenOrder);
-        Image* back = AddPanel(canvas->transform(), {.stretch = true}, kBackColor);
-        Image* frame = AddPanel(back->transform(), {.size = kGuidePictureSize}, kGround);
+        g_OnCourt = current->onCourt;
+        Image* back =
+            AddPanel(canvas->transform(), {.stretch = true}, g_OnCourt ? kClearColor : kBackColor);
+        Image* frame = AddPanel(back->transform(), {.size = kGuidePictureSize},
+                                g_OnCourt ? kClearColor : kGround);
         g_Frame = frame->transform();
         current->paint();
     });
     int written = 0;
     for (const Picture& picture : pictures) {
         current = &picture;
-        SceneManager::LoadSceneNow(kSceneName);
+        if (picture.onCourt) {
+            // The court from straight above, 24 px a metre, as the picture's coordinates.
+            SceneManager::LoadSceneNow(kGateBallCourtSmallScene);
+            GameObject* eye = GameObject::Find("09_CAMERA/Camera");
+            if (Camera* camera = eye != nullptr ? eye->GetComponent<Camera>() : nullptr) {
+                camera->setOrthographic(true);
+                camera->setOrthographicSize(static_cast<float>(kScreenH) /
+                                            (2.0f * kPixelsPerMetre));
+                camera->transform()->setPosition({0.0f, 30.0f, 0.0f});
+                camera->transform()->setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+                camera->setFarClipPlane(100.0f);
+            }
+            for (const char* mark : {"21_TERRAIN/Gate01", "21_TERRAIN/Gate02", "21_TERRAIN/Gate03",
+                                     "21_TERRAIN/Gate04"}) {
+                if (GameObject* object = GameObject::Find(mark)) {
+                    object->transform()->setLocalScale(Vector3::one() * kMarkScale);
+                }
+            }
+            SceneManager::LoadSceneNow(kSceneName, LoadSceneMode::Additive);
+        } else {
+            SceneManager::LoadSceneNow(kSceneName);
+        }
         for (int i = 0; i < 2; ++i) {
             window.PumpEvents();
             Engine::Step(1.0f / 60.0f);
