@@ -224,5 +224,21 @@ TEST_F(GateGuideTest, ATabKeepsItsPageAndReopeningStartsAfresh) {
     EXPECT_FALSE(GolfDocment::gViewDlg.m_Pop_GameGuide2);
 }
 
+// The named page routines are entries over their tab's table in the current language; an index
+// without a page gives the empty text.
+TEST_F(GameGuideTest, PageRoutinesReadTheirTablesInTheCurrentLanguage) {
+    GolfDocment::gPlay.m_LangMode = _GolfLib::_LANG_MODE::KOREA;
+    const PopGameGuide1_View4 tips;
+    EXPECT_EQ(tips.MessagePage10(), "◈ \n  \n  \n  \n  \n");
+    EXPECT_EQ(tips.MessagePage09(), GuidePageText(GameGuideTab4()[9], 1));
+    EXPECT_EQ(tips.MessagePage(11), "");
+    EXPECT_EQ(tips.PicturePath(10), "03_GameGuide/04/Img10");
+    const PopGameGuide2_View3 inBall;
+    EXPECT_EQ(inBall.MessagePage23(), GuidePageText(GateGuideTab3()[23], 1));
+    EXPECT_EQ(inBall.MessagePage(-1), "");
+    EXPECT_EQ(inBall.MessagePage(24), "");
+    EXPECT_EQ(PopGameGuide2_View6().MessagePage01(), GuidePageText(GateGuideTab6()[1], 1));
+}
+
 }  // namespace
 }  // namespace ui_test
