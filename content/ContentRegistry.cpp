@@ -9,6 +9,7 @@
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
+#include "ui/GuideScenes.h"
 #include "ui/SettingsScenes.h"
 #include "ui/UiScenes.h"
 #include "ui/VideoScenes.h"
@@ -19,6 +20,7 @@ void RegisterAllContent() {
     RegisterSensorScenes();
     RegisterPlayScenes();
     RegisterUiScenes();
+    RegisterGuideScenes();
     RegisterGateBallInputScenes();
     FrontendFixture::Register();
     GreenFixture::Register();

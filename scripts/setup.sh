@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    libbullet-dev libsdl2-dev libsdl2-mixer-dev libimgui-dev libfreetype-dev fonts-noto-cjk
+    libbullet-dev libsdl2-dev libsdl2-mixer-dev libimgui-dev libfreetype-dev fonts-noto-cjk fonts-dejavu-core
     libepoxy-dev libstb-dev libespeak-ng-dev libsodium-dev libsdbus-c++-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libeigen3-dev dbus xvfb xauth libgl1-mesa-dri clang libfuzzer-14-dev

@@ -80,6 +80,9 @@ int RunWindowed(SdlWindow& window, const AppOptions& options) {
         Engine::Step(dt);
         const int w = window.drawableWidth();
         const int h = window.drawableHeight();
+        if (const auto region = FontRegionFor(_GolfLib::GolfDocment::gPlay.GetLangMode())) {
+            fonts.SetRegion(*region);
+        }
         scene.Render(w, h);
         widgets.Build(w, h);
         widgets.Render(ui, scene.textures());
@@ -95,6 +98,21 @@ int RunWindowed(SdlWindow& window, const AppOptions& options) {
 }
 
 }  // namespace
+
+std::optional<FontAtlas::Region> FontRegionFor(int langMode) {
+    switch (langMode) {
+        case 1:
+            return FontAtlas::Region::Korean;
+        case 2:
+            return FontAtlas::Region::Japanese;
+        case 3:
+            return FontAtlas::Region::SimplifiedChinese;
+        case 4:
+            return FontAtlas::Region::TraditionalChinese;
+        default:
+            return std::nullopt;
+    }
+}
 
 int RunApp(const AppOptions& options) {
     if (!options.dataFolder.empty()) {

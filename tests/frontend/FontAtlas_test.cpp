@@ -92,6 +92,24 @@ TEST(FontAtlas, CharactersItCannotBakeAreRefusedAndLoggedOnce) {
     EXPECT_FALSE(fonts.Request(U'A', 0, {}));
 }
 
+TEST(FontAtlas, SymbolsTheCjkFontLacksComeFromTheFallbackFaceBesideCjkText) {
+    Harness harness;
+    FontAtlas fonts;
+    ASSERT_TRUE(fonts.Available());
+    ASSERT_TRUE(fonts.HasGlyph(U'\u25C8')) << "DejaVu Sans (fonts-dejavu-core) is not installed";
+    EXPECT_GT(fonts.Advance(U'\u25C8', 20.0f, false), 0.0f);
+    for (char32_t cp : {U'\u25C8', U'\uAC00', U'A'}) {
+        fonts.Request(cp, 20, {});
+    }
+    fonts.Prepare();
+    const ImFont* symbolFont = nullptr;
+    const ImFont* hangulFont = nullptr;
+    EXPECT_NE(fonts.Find(U'\u25C8', 20, {}, &symbolFont), nullptr);
+    EXPECT_NE(fonts.Find(U'\uAC00', 20, {}, &hangulFont), nullptr);
+    EXPECT_NE(fonts.Find(U'A', 20, {}, nullptr), nullptr);
+    EXPECT_EQ(symbolFont, hangulFont);
+}
+
 TEST(FontAtlas, MetricsComeFromTheFontAndReachText) {
     Harness harness;
     FontAtlas fonts;

@@ -64,6 +64,8 @@ int FaceIndex(FontAtlas::Region r) {
 
 }  // namespace
 
+constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 struct FontAtlas::FaceFile {
     std::vector<unsigned char> bytes;
 };
@@ -241,6 +243,25 @@ FontAtlas::Face* FontAtlas::FaceFor(bool bold) {
     return boldFace_ != nullptr ? boldFace_.get() : regularFace_.get();
 }
 
+FontAtlas::Face* FontAtlas::FallbackFace() {
+    if (!fallbackOpened_) {
+        fallbackOpened_ = true;
+        std::ifstream in(kFallbackFile, std::ios::binary);
+        if (in) {
+            fallbackData_ = std::make_unique<FaceFile>();
+            fallbackData_->bytes.assign(std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>());
+            auto face = std::make_unique<Face>();
+            if (!fallbackData_->bytes.empty() && face->Open(*fallbackData_, 0)) {
+                fallbackFace_ = std::move(face);
+            } else {
+                fallbackData_.reset();
+            }
+        }
+    }
+    return fallbackFace_.get();
+}
+
 bool FontAtlas::Available() {
     return OpenFonts();
 }
@@ -251,6 +272,11 @@ float FontAtlas::Advance(char32_t cp, float size, bool bold) {
         const float units = face->Units(cp);
         if (units >= 0.0f) {
             return units * size / face->unitsPerEm;
+        }
+        if (Face* symbols = FallbackFace(); symbols != nullptr) {
+            if (const float u = symbols->Units(cp); u >= 0.0f) {
+                return u * size / symbols->unitsPerEm;
+            }
         }
     }
     return size * (IsWide(cp) ? 1.0f : 0.5f);
@@ -268,7 +294,14 @@ float FontAtlas::AscentPerSize() {
 
 bool FontAtlas::HasGlyph(char32_t cp) {
     Face* face = FaceFor(false);
-    return face != nullptr && face->Units(cp) >= 0.0f;
+    if (face == nullptr) {
+        return false;
+    }
+    if (face->Units(cp) >= 0.0f) {
+        return true;
+    }
+    Face* symbols = FallbackFace();
+    return symbols != nullptr && symbols->Units(cp) >= 0.0f;
 }
 
 void FontAtlas::InstallTextMetrics() {
@@ -346,17 +379,24 @@ void FontAtlas::Rebuild() {
             Face* face = FaceFor(bold);
             const bool realBold = bold && face == boldFace_.get() && boldFace_ != nullptr;
             const FaceFile& file = realBold ? *boldData_ : *regularData_;
+            // Characters of the main face, and the symbols that come from the fallback face.
             std::vector<std::uint16_t>& r = ranges_[key];
+            std::vector<std::uint16_t>& fr = ranges_[-1 - key];
+            Face* regular = FaceFor(false);
             for (char32_t cp : chars) {
                 const auto c = static_cast<std::uint16_t>(cp);
-                if (!r.empty() && r.back() + 1 == c) {
-                    r.back() = c;
+                std::vector<std::uint16_t>& into = regular->Units(cp) >= 0.0f ? r : fr;
+                if (!into.empty() && into.back() + 1 == c) {
+                    into.back() = c;
                 } else {
-                    r.push_back(c);
-                    r.push_back(c);
+                    into.push_back(c);
+                    into.push_back(c);
                 }
             }
+            const bool hasMain = !r.empty();
+            const bool hasSymbols = !fr.empty() && FallbackFace() != nullptr;
             r.push_back(0);
+            fr.push_back(0);
             ImFontConfig cfg;
             cfg.FontData = const_cast<unsigned char*>(file.bytes.data());
             cfg.FontDataSize = static_cast<int>(file.bytes.size());
@@ -377,7 +417,22 @@ void FontAtlas::Rebuild() {
             }
             std::snprintf(cfg.Name, sizeof cfg.Name, "NotoSansCJK %dpx%s%s", key / 4,
                           bold ? " bold" : "", italic ? " italic" : "");
-            fonts_[key] = a.AddFont(&cfg);
+            ImFont* font = nullptr;
+            if (hasMain) {
+                font = a.AddFont(&cfg);
+            }
+            if (hasSymbols) {
+                ImFontConfig sym = cfg;
+                sym.FontData = fallbackData_->bytes.data();
+                sym.FontDataSize = static_cast<int>(fallbackData_->bytes.size());
+                sym.FontNo = 0;
+                sym.SizePixels = static_cast<float>(key / 4) * fallbackFace_->realDimension;
+                sym.GlyphRanges = reinterpret_cast<const ImWchar*>(fr.data());
+                sym.MergeMode = hasMain;
+                ImFont* merged = a.AddFont(&sym);
+                font = hasMain ? font : merged;
+            }
+            fonts_[key] = font;
         }
     }
     if (!a.Build()) {

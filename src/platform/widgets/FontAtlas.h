@@ -27,7 +27,8 @@ struct ImFontGlyph;
 //
 // Without the font file the atlas is still usable: Available() is false, one log line says so,
 // metrics fall back to Text's estimates and the drawer draws placeholder boxes. Glyphs beyond
-// U+FFFF and ones the font lacks are placeholders too.
+// U+FFFF and ones the font lacks are placeholders too. Symbols Noto Sans CJK lacks (such as
+// U+25C8) come from DejaVu Sans (fonts-dejavu-core) when it is installed.
 class FontAtlas {
   public:
     // Which regional forms of the Han characters to draw (the face of the collection).
@@ -95,6 +96,8 @@ class FontAtlas {
     static int KeyOf(int pixelSize, Style style);
     bool OpenFonts();
     Face* FaceFor(bool bold);
+    // The symbol face for the characters Noto Sans CJK lacks (DejaVu Sans), or null.
+    Face* FallbackFace();
     void Rebuild();
     static Region RegionFromMachine();
 
@@ -106,6 +109,9 @@ class FontAtlas {
     std::unique_ptr<FaceFile> boldData_;
     std::unique_ptr<Face> regularFace_;
     std::unique_ptr<Face> boldFace_;
+    std::unique_ptr<FaceFile> fallbackData_;
+    std::unique_ptr<Face> fallbackFace_;
+    bool fallbackOpened_ = false;
     std::unique_ptr<ImFontAtlas> atlas_;
     // Per font (pixel size and style): the characters wanted, and whether some are not baked.
     std::map<int, std::set<char32_t>> wanted_;

@@ -1,0 +1,67 @@
+#include "ui/GateGuideRows.h"
+#include "ui/GuidePages.h"
+
+// Court and equipment: the sources, the court, gate, goal pole, stick, ball and start area.
+using namespace GateGuideRows;
+
+const GuideTab& GateGuideTab0() {
+    static const GuideTab kPages{
+        Rows({{"◈ Source of data\n", "◈ 자료 출처\n", "◈ 資料の出典\n", "◈ 资料来源\n",
+               "◈ 資料來源\n"},
+              {"  This guide was made with reference to\n", "  이 가이드는 게이트볼 협회의\n",
+               "  このガイドはゲートボール協会の\n", "  本指南参考了门球协会的\n",
+               "  本指南參考了門球協會的\n"},
+              {"  the gateball association's documents of 2015.\n",
+               "  2015년 자료를 참고하여 만들었습니다.\n", "  2015年の資料を参考に作りました。\n",
+               "  2015年资料制作。\n", "  2015年資料製作。\n"}}),
+        Rows({{"◈ Stadium size\n", "◈ 경기장 크기\n", "◈ コートの大きさ\n", "◈ 场地大小\n",
+               "◈ 場地大小\n"},
+              {"  It is [ 20 X 15] meters in size.\n", "  크기는 [ 20 X 15] 미터입니다.\n",
+               "  大きさは [ 20 X 15] メートルです。\n", "  大小为 [ 20 X 15] 米。\n",
+               "  大小為 [ 20 X 15] 公尺。\n"},
+              {"  <color=yellow>[ Lumbrook Game ]\n", "  <color=yellow>[ Lumbrook Game ]\n",
+               "  <color=yellow>[ Lumbrook Game ]\n", "  <color=yellow>[ Lumbrook Game ]\n",
+               "  <color=yellow>[ Lumbrook Game ]\n"},
+              {"  In this game a court of [ 25 X 20 ] meters can be chosen.</color>\n",
+               "  이 게임에서는 [ 25 X 20 ] 미터 코트를 선택할 수 있습니다.</color>\n",
+               "  このゲームでは [ 25 X 20 ] メートルのコートも選べます。</color>\n",
+               "  本游戏可选择 [ 25 X 20 ] 米的场地。</color>\n",
+               "  本遊戲可選擇 [ 25 X 20 ] 公尺的場地。</color>\n"}}),
+        Rows({{"◈ Gate size\n", "◈ 게이트 규격\n", "◈ ゲートの規格\n", "◈ 门的规格\n",
+               "◈ 門的規格\n"},
+              {"  Width 22cm\n", "  폭 : 22cm\n", "  幅 : 22cm\n", "  宽度 : 22cm\n",
+               "  寬度 : 22cm\n"},
+              {"  Height 19cm\n", "  높이 : 19cm\n", "  高さ : 19cm\n", "  高度 : 19cm\n",
+               "  高度 : 19cm\n"},
+              {"  Thickness 1cm\n", "  두께 : 1cm\n", "  太さ : 1cm\n", "  粗细 : 1cm\n",
+               "  粗細 : 1cm\n"}}),
+        Rows({{"◈ Goal Pole size\n", "◈ 골폴[Goal Pole]규격\n", "◈ GOAL POLE の規格\n",
+               "◈ GOAL POLE 规格\n", "◈ GOAL POLE 規格\n"},
+              {"  Height 20cm\n", "  높이 : 20cm\n", "  高さ : 20cm\n", "  高度 : 20cm\n",
+               "  高度 : 20cm\n"},
+              {"  Diameter 2cm\n", "  지름 : 2cm\n", "  直径 : 2cm\n", "  直径 : 2cm\n",
+               "  直徑 : 2cm\n"}}),
+        Rows({{"◈ Stick\n", "◈ 스틱\n", "◈ スティック\n", "◈ 球杆\n", "◈ 球桿\n"},
+              {"  T-shaped: a head on a shaft.\n", "  T자 모양: 샤프트 끝에 헤드가 있습니다.\n",
+               "  T字型: シャフトの先にヘッドがあります。\n", "  T字形: 杆身上装有杆头。\n",
+               "  T字形: 桿身上裝有桿頭。\n"},
+              {"  The shaft with the grip is longer than 50cm.\n",
+               "  그립을 포함한 샤프트는 50cm 이상입니다.\n",
+               "  グリップを含むシャフトは50cm以上です。\n", "  含握把的杆身长于50cm。\n",
+               "  含握把的桿身長於50cm。\n"}}),
+        Rows(
+            {{"◈ Ball\n", "◈ 볼\n", "◈ ボール\n", "◈ 球\n", "◈ 球\n"},
+             {"  Diameter 7.5cm, weight 230g\n", "  지름 : 7.5cm, 무게 : 230g\n",
+              "  直径 : 7.5cm, 重さ : 230g\n", "  直径 : 7.5cm, 重量 : 230g\n",
+              "  直徑 : 7.5cm, 重量 : 230g\n"},
+             {"  ①,③,⑤,⑦,⑨ white numbers on red\n", "  ①,③,⑤,⑦,⑨ 빨간 공에 흰 숫자\n",
+              "  ①,③,⑤,⑦,⑨ 赤地に白い数字\n", "  ①,③,⑤,⑦,⑨ 红底白字\n", "  ①,③,⑤,⑦,⑨ 紅底白字\n"},
+             {"  ②,④,⑥,⑧,⑩ red numbers on white\n", "  ②,④,⑥,⑧,⑩ 흰 공에 빨간 숫자\n",
+              "  ②,④,⑥,⑧,⑩ 白地に赤い数字\n", "  ②,④,⑥,⑧,⑩ 白底红字\n", "  ②,④,⑥,⑧,⑩ 白底紅字\n"}}),
+        Rows({{"◈ Start area\n", "◈ 스타트 지역\n", "◈ スタートエリア\n", "◈ 开始区域\n",
+               "◈ 開始區域\n"},
+              {"  The start area is 2m wide.\n", "  스타트 지역의 폭은 2m입니다.\n",
+               "  スタートエリアの幅は2mです。\n", "  开始区域宽2m。\n", "  開始區域寬2m。\n"}}),
+    };
+    return kPages;
+}
