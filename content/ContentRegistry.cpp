@@ -3,6 +3,8 @@
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
 #include "fixtures/GreenFixture.h"
+#include "gateball/GateBallInputScenes.h"
+#include "gateball/GateBallMenuScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
@@ -16,7 +18,9 @@ void RegisterAllContent() {
     RegisterSensorScenes();
     RegisterPlayScenes();
     RegisterUiScenes();
+    RegisterGateBallInputScenes();
     FrontendFixture::Register();
     GreenFixture::Register();
     RegisterVideoScenes();
+    RegisterGateBallMenuScenes();
 }

@@ -78,4 +78,14 @@ std::function<void()> Calls(T* controller, void (T::*method)()) {
     };
 }
 
+// The same for a method that takes one argument, given here.
+template <class T, class Arg>
+std::function<void()> CallsWith(T* controller, void (T::*method)(Arg), Arg arg) {
+    return [h = Handle<T>(controller), method, arg] {
+        if (T* c = h.get()) {
+            (c->*method)(arg);
+        }
+    };
+}
+
 }  // namespace WidgetKit

@@ -37,16 +37,6 @@ GameObject* PopupRoot(const char* name) {
     return root;
 }
 
-// A button that calls a controller's method with an argument, if the controller still exists.
-template <class T, class Arg>
-std::function<void()> CallsWith(T* controller, void (T::*method)(Arg), Arg arg) {
-    return [h = Handle<T>(controller), method, arg] {
-        if (T* c = h.get()) {
-            (c->*method)(arg);
-        }
-    };
-}
-
 Handle<GameObject> Of(const Component* component) {
     return Handle<GameObject>(component->gameObject());
 }

@@ -1,11 +1,10 @@
 #include "shell/ShellScenes.h"
 
 #include "ContentRegistry.h"
+#include "gateball/GateBallPlay.h"
 #include "kit/WidgetKit.h"
-#include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/os/PlatformLog.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -95,13 +94,6 @@ void BuildGameUpdate4() {
     root->AddComponent<Game_Update4>()->m_LoadImage = back->gameObject();
 }
 
-// Stands in for the main menu until it exists: like the menu, it lets the sensor
-// supervisor's loop run.
-void BuildMainMenuPlaceholder() {
-    _GolfLib::GolfDocment::m_SenInfo.m_MainSenser_LoopUse = true;
-    PlatformLog::Write("GameSelect01 reached; no main menu yet");
-}
-
 }  // namespace
 
 GameObject* BuildMainProcessor() {
@@ -110,6 +102,7 @@ GameObject* BuildMainProcessor() {
     // The frame clock comes before every component that counts with its step.
     root->AddComponent<GolfProcessorMain>();
     BuildPlayProcessors(root->transform());
+    BuildGateBallPlay(*root);
     AddSensorOverlay(root);
     return root;
 }
@@ -121,7 +114,4 @@ void RegisterShellScenes() {
     SceneManager::Register(Game_Update3::kNextScene, BuildGameUpdate4);
     SceneManager::Register("PopRestore", BuildPopRestore);
     SceneManager::Register("PopFileCheck", BuildPopFileCheck);
-    if (!SceneManager::IsRegistered(kShellMainMenuScene)) {
-        SceneManager::Register(kShellMainMenuScene, BuildMainMenuPlaceholder);
-    }
 }

@@ -1,14 +1,36 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "gateball/GateBallCourt.h"
 #include "model/GameTextMgr.h"
 #include "model/GolfBall.h"
+#include "model/GolfDef.h"
 #include "model/GolfHole.h"
+#include "model/GolfShot.h"
 #include "model/GolfUser.h"
 #include "platform/core/Vector3.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "play/GolfFunction_Terrain.h"
+#include "play/GolfFunction_UserOrder.h"
+#include "play/GolfFunction_UserReady.h"
+
+class Camera;
+class GameObject;
+class PhysicMaterial;
+class Rigidbody;
 
 // The gateball turn engine, the play component that runs every turn of gateball practice and
-// the court matches. This part of it is the referee: once per court turn, when the balls have
+// the court matches. Once per frame it steps the ball of the player in turn through READY
+// (ready-up, court layout, shot clock, computer shot, launch), MOVE (rest detection and
+// out-of-court marking) and STOP (practice record, referee, speech, handover after 4.01 s).
+// It owns the ten ball bodies and registers them, their marks and materials in GolfObjectMgr.
+// It meets the rest of the game through the shared records: the shot mailbox GolfShot, the
+// players' rule state, the retake snapshot and the popup flags.
+//
+// The referee part: once per court turn, when the balls have
 // come to rest or the shot clock ran out, BallStateStop_GateCourt1 judges the shot from the
 // flags the balls recorded while they moved. It writes scores, out-of-court state, the spark
 // lists and the bonus shots of the players, puts balls back or outside the court, writes the
@@ -20,6 +42,104 @@
 // follow GolfPlay::m_LangMode. Main thread only.
 class GateBallProcessor_BallMain : public Component {
   public:
+    static constexpr float kRestSpeed = 0.15f;        // m/s at or below which a ball is slow
+    static constexpr float kRestTime = 2.0f;          // s slow before a ball rests
+    static constexpr float kOutMargin = 0.035f;       // m beyond the line before a ball is out
+    static constexpr float kNextTurnTime = 4.01f;     // s on the stop clock before the handover
+    static constexpr float kTimeScale = 0.9f;         // physics time scale from the first launch
+    static constexpr float kMarkHeight = 0.02f;       // m, a shown ground mark's height
+    static constexpr float kTerrainFriction = 0.12f;  // the court's surface at every ready-up
+    static constexpr float kTerrainBounce = 0.1f;
+    static constexpr float kBallFriction = 1.0f;  // each ball's surface at every ready-up
+    static constexpr float kBallBounce = 0.6f;
+    static constexpr int kHitClip = 3;        // "Sound/Effect/Hit04"
+    static constexpr int kEventClip = 1;      // "Sound/Effect/Event02"
+    static constexpr int kPracticeKeep = 10;  // practice records kept
+    static constexpr const char* kBoardScene = "PopGateBallBoard";
+    static constexpr const char* kScoreCardScene = "PopScoreCard3";
+    static constexpr const char* kVideoScene = "PopVideo1";
+    static constexpr const char* kTerrainPath = "21_TERRAIN/Terrain";
+    static constexpr const char* kTerrainPlatePath = "21_TERRAIN/Terrain/Plate";
+
+    // The ten ball objects and their ground marks by player slot, set by the content.
+    std::array<Handle<GameObject>, _GolfLib::GolfDef::USER_MAX> m_BallMesh;
+    std::array<Handle<GameObject>, _GolfLib::GolfDef::USER_MAX> m_BallMark;
+    // Taken from the ball objects when the component starts: the body and the own surface of
+    // the sphere collider (none for a ball without one).
+    std::array<Handle<Rigidbody>, _GolfLib::GolfDef::USER_MAX> m_BallBody;
+    std::array<Handle<PhysicMaterial>, _GolfLib::GolfDef::USER_MAX> m_BallMaterial;
+    // The play camera (GolfObjectMgr::m_CamMain unless the content gives one), read at use.
+    Handle<Camera> m_Camera;
+    _GolfFunction::GolfFunction_Terrain m_Terrain;
+    _GolfFunction::GolfFunction_UserOrder m_UserOrder;
+    _GolfFunction::GolfFunction_UserReady m_UserReady;
+
+    // Takes the bodies and materials of the ball objects and registers balls, marks, bodies
+    // and materials in GolfObjectMgr. Runs at Start; the content may call it earlier.
+    void Ball_Register();
+
+    void Start() override;
+    void Update() override;
+    void OnGUI() override {}
+
+    void ViewState_Select();
+    void ViewState_Setup();
+    void ViewState_Play();
+
+    void BallState_Ready(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user,
+                         _GolfLib::GolfBall& ball);
+    void BallState_ReadyShot_MulliganLoad2();
+    // Court layout at ready-up: every ball's shot state reset, then the layout of the shot.
+    void BallState_ReadyGate(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallState_ReadyGate_Practice1(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallState_ReadyGateStart(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallState_ReadyGateSpark(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallState_ReadyGateOutLine(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallState_ReadyGateInBall(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    // Launches the ball when a shot waits.
+    void BallState_ReadyShot(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user,
+                             _GolfLib::GolfBall& ball);
+    void BallState_ReadyShot_MulliganSave2(const _GolfLib::GolfUser& user);
+    void BallState_ReadyShot_Video();
+    void BallState_ReadyTimes(_GolfLib::GolfUser& user, _GolfLib::GolfBall& ball);
+    void BallState_ReadyAI(_GolfLib::GolfUser& user, _GolfLib::GolfBall& ball);
+    void BallState_Move(_GolfLib::GolfUser& user, _GolfLib::GolfBall& ball);
+    void BallState_Stop(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user,
+                        _GolfLib::GolfBall& ball);
+    void BallStateStop_NextCheck(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user,
+                                 _GolfLib::GolfBall& ball);
+    void BallStateStop_NextPlay(_GolfLib::GolfUser& user, _GolfLib::GolfBall& ball);
+    void BallStateStop_NextStop() {}
+    void BallStateStop_GatePractice1() {}
+    // Two debug-log lines, then the referee in the court modes.
+    void BallStateStop_Gate(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user,
+                            _GolfLib::GolfBall& ball);
+
+    // The practice record, its spoken summary and the automatic replay (gateball practice).
+    void BallStopEvent_Practice1(const _GolfLib::GolfHole& hole, _GolfLib::GolfBall& ball);
+    void BallStateStop_TTSPlay();
+    void BallStateStop_TTSCheck_Android(const std::string& phrase);
+    void BallStateStop_VideoCheck();
+    // The putter's ball-speed factor for a measured speed v (m/s).
+    static float PracticeSpeedFactor(float v);
+    // The spark ball's angle factor for a side angle a (degrees, either sign).
+    static float SparkAngleFactor(float a);
+
+    // What the launch copied from the shot record before it cleared the flag; the stop phase
+    // (practice record, speech) reads this copy.
+    struct ShotTaken {
+        bool m_SensorOn = false;
+        int m_Club = 0;
+        float m_Speed_Ball = 0.0f;     // m/s
+        float m_Angle_Side = 0.0f;     // degrees
+        float m_SpeedEx_World = 0.0f;  // m/s given to the ball
+        bool m_SwingTempo_Check1 = false;
+        int m_SwingTempo_Count1 = 0;  // samples of 5 ms
+        bool m_SwingTempo_Check2 = false;
+        int m_SwingTempo_Count2 = 0;
+    };
+    ShotTaken m_ShotTaken;
+
     static constexpr const char* kResultBanner = "EffectGateBall/Result/GateResult01";
     static constexpr int kStartTee = 2;             // the WHITE tee is the court's start point
     static constexpr float kBallHeight = 0.035f;    // m, centre height of a placed ball
@@ -144,4 +264,14 @@ class GateBallProcessor_BallMain : public Component {
     // Side code of a point beyond a line, the first that holds: 1 -x, 2 -z, 3 +x, 4 +z; 0 for
     // none.
     int BallStateStop_GateOutLine_CheckLine(const Vector3& pos) const;
+
+  private:
+    // "shown": the object at its shot position, mark hidden; "marked": the object hidden and
+    // the mark on the ground there; "hidden": both hidden.
+    void Show(int slot);
+    void Mark(int slot);
+    void Hide(int slot);
+    // Calls fn(slot, player) for every other slot whose player takes part in the game.
+    template <class Fn>
+    void ForOthers(const _GolfLib::GolfUser& user, Fn&& fn);
 };

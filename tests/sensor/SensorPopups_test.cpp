@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "gateball/GameSelect01.h"
+#include "gateball/GateBallMenuScenes.h"
 #include "model/GolfSenInfo.h"
 #include "platform/engine/Time.h"
 #include "sensor/PopBlueTooth1.h"
@@ -238,17 +240,18 @@ TEST_F(SensorPopupsTest, EachFlagIsDownAfterTheSceneBeneathIsReplaced) {
     SceneManager::Unregister("Beneath");
 }
 
-// With sensor play on, the connection icon over the main-menu placeholder opens the pairing
+// With sensor play on, the connection icon over the main menu opens the pairing
 // popup; choosing a listed sensor registers, connects and activates it, and the registry file
 // gives it back to a fresh start.
 TEST_F(SensorPopupsTest, TheConnectionIconPairsASensorEndToEnd) {
     RegisterShellScenes();
+    RegisterGateBallMenuScenes();
     for (int n = 1; n <= 3; ++n) {
         m_Central->AddSensor(Def(n));
     }
     GolfDocment::m_SenInfo.m_MainSenser_LoopUse = false;
     BootToLoop();
-    ASSERT_TRUE(SceneManager::LoadSceneNow(kShellMainMenuScene));
+    ASSERT_TRUE(SceneManager::LoadSceneNow(GameSelect01::kSceneName));
     Step(kLoopFrames);
     ASSERT_TRUE(GolfDocment::m_SenInfo.m_MainSenser_LoopUse);
     ASSERT_TRUE(Tap("SensorOverlay/Connect"));

@@ -228,8 +228,7 @@ TEST_F(SceneFirstTest, HandsOverOnTheFirstFramePastHalfASecond) {
         EXPECT_EQ(GolfDocment::gPlay.m_ViewMode, c.view) << c.scene;
         EXPECT_EQ(GolfDocment::gPlay.m_GameMode, _GAME_MODE::NO) << c.scene;
     }
-    // The main menu's stand-in lets the sensor supervisor's loop run, as the menu does, and
-    // the run goes on.
+    // The main menu lets the sensor supervisor's loop run, and the run goes on.
     EXPECT_TRUE(GolfDocment::m_SenInfo.m_MainSenser_LoopUse);
     EXPECT_FALSE(PlatformInfo::QuitRequested());
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "gateball/GateBallMenuScenes.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/os/AppPaths.h"
@@ -41,6 +42,7 @@ class ShellTest : public ::testing::Test {
         // (the harness's reset list turns threads back on).
         Main_Senser::s_ThreadStart = false;
         RegisterShellScenes();
+        RegisterGateBallMenuScenes();  // the chain ends at the main menu
     }
     void TearDown() override { std::filesystem::remove_all(top_); }
 

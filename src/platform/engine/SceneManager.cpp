@@ -50,6 +50,18 @@ bool SceneManager::UnloadScene(const std::string& name) {
     return true;
 }
 
+bool SceneManager::UnloadScene(const Scene& scene) {
+    World& w = World::get();
+    const bool loaded = std::any_of(w.scenes.begin(), w.scenes.end(),
+                                    [&](const Scene& s) { return s.handle == scene.handle; });
+    if (!loaded || scene.handle == 0) {
+        World::refuse("no scene '" + scene.name + "' loaded to unload");
+        return false;
+    }
+    w.pendingSceneOps.push_back({false, scene.name, LoadSceneMode::Single, scene.handle});
+    return true;
+}
+
 bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     if (!Known(name)) {
         return false;

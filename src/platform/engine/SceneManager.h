@@ -28,6 +28,9 @@ class SceneManager {
     // Queues the unload of the loaded scene with this name; false (and a line in the platform
     // log) when none is loaded or asked for.
     static bool UnloadScene(const std::string& name);
+    // Queues the unload of this one load of a scene (a name may be loaded more than once);
+    // false (and a line in the platform log) when it is not loaded.
+    static bool UnloadScene(const Scene& scene);
     // Loads at once when called outside a frame (start-up and tests); inside a frame it is
     // queued as LoadScene is. False, as LoadScene, for an unknown name.
     static bool LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);

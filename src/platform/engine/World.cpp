@@ -367,8 +367,9 @@ void World::applySceneOp(const SceneOp& op) {
         buildingScene = outerScene;
         return;
     }
-    auto sit = std::find_if(scenes.begin(), scenes.end(),
-                            [&](const Scene& s) { return s.name == op.name; });
+    auto sit = std::find_if(scenes.begin(), scenes.end(), [&](const Scene& s) {
+        return op.handle != 0 ? s.handle == op.handle : s.name == op.name;
+    });
     if (sit == scenes.end()) {
         refuse("no scene '" + op.name + "' loaded to unload");
         return;

@@ -35,6 +35,7 @@ class World {
         bool load = true;
         std::string name;
         LoadSceneMode mode = LoadSceneMode::Single;
+        int handle = 0;  // an unload of this one load; 0: the first loaded scene of the name
     };
     std::vector<SceneOp> pendingSceneOps;
 

@@ -334,6 +334,32 @@ TEST_F(SceneTest, AdditiveLoadAndUnloadByName) {
     EXPECT_FALSE(SceneManager::IsLoaded("Popup"));
 }
 
+// A name loaded twice: the unload of one load removes that one, the unload by name the first.
+TEST_F(SceneTest, UnloadOfOneLoadOfATwiceLoadedScene) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("First"));
+    SceneManager::LoadScene("Popup", LoadSceneMode::Additive);
+    SceneManager::LoadScene("Popup", LoadSceneMode::Additive);
+    Engine::Step(kStep);
+    const std::vector<Scene> loaded = SceneManager::loadedScenes();
+    ASSERT_EQ(loaded.size(), 3u);
+    const Scene first = loaded[1];
+    const Scene second = loaded[2];
+    g_log.clear();
+    EXPECT_TRUE(SceneManager::UnloadScene(second));
+    Engine::Step(kStep);
+    EXPECT_EQ(count("PopupRoot.OnDestroy"), 1);
+    std::vector<Scene> left = SceneManager::loadedScenes();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[1], first);
+    EXPECT_NE(GameObject::Find("PopupRoot"), nullptr);
+    EXPECT_FALSE(SceneManager::UnloadScene(second)) << "already gone";
+    EXPECT_FALSE(SceneManager::UnloadScene(Scene{}));
+    EXPECT_TRUE(SceneManager::UnloadScene("Popup"));
+    Engine::Step(kStep);
+    EXPECT_EQ(GameObject::Find("PopupRoot"), nullptr);
+    EXPECT_FALSE(SceneManager::IsLoaded("Popup"));
+}
+
 TEST_F(SceneTest, RequestsApplyInOrder) {
     ASSERT_TRUE(SceneManager::LoadSceneNow("First"));
     SceneManager::LoadScene("Popup", LoadSceneMode::Additive);

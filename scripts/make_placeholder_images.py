@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Writes the placeholder images the game names under content/assets.
+
+Plain PNG files drawn from flat shapes, each replaceable by a real picture under the same
+resource path without touching code:
+  01_Company/Logo02.png  the edition's logo on the practice ground's logo plate: a light
+                         plate with a dark border, a gateball (red disc) and a gate (arch).
+
+Usage: scripts/make_placeholder_images.py [assets folder]   (default: content/assets)
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+
+def png(path, width, height, pixel):
+    """Writes an RGBA PNG whose pixel (x, y) (y down) is pixel(x, y) -> (r, g, b, a)."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)  # no filter
+        for x in range(width):
+            rows.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", header))
+        f.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def logo(x, y, size=128):
+    border = 6
+    if x < border or y < border or x >= size - border or y >= size - border:
+        return (30, 45, 70, 255)
+    cx, cy = x - size * 0.38, y - size * 0.62
+    if cx * cx + cy * cy <= (size * 0.16) ** 2:
+        return (200, 40, 45, 255)
+    # The gate: two posts and a bar on the right half.
+    left, right, top, bottom = size * 0.58, size * 0.82, size * 0.30, size * 0.78
+    post = size * 0.05
+    in_posts = top <= y <= bottom and (left <= x <= left + post or right - post <= x <= right)
+    in_bar = left <= x <= right and top <= y <= top + post
+    if in_posts or in_bar:
+        return (40, 40, 40, 255)
+    return (235, 230, 210, 255)
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "assets")
+    folder = os.path.join(root, "01_Company")
+    os.makedirs(folder, exist_ok=True)
+    png(os.path.join(folder, "Logo02.png"), 128, 128, logo)
+
+
+if __name__ == "__main__":
+    main()

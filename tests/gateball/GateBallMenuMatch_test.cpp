@@ -1,0 +1,201 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "gateball/GamePlay_GateBallSenPlay.h"
+#include "gateball/GameSelect01.h"
+#include "gateball/GateBallPlay.h"
+#include "gateball/PopGateBallBoard.h"
+#include "kit/WidgetKit.h"
+#include "model/GolfBallState.h"
+#include "model/GolfViewMode.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/widgets/Text.h"
+#include "play/GamePlay_Base.h"
+#include "play/GolfProcessorMain.h"
+#include "play/PlayProcessors.h"
+
+namespace {
+
+using _GolfLib::_BALL_STATE;
+using _GolfLib::_VIEW_MODE;
+using _GolfLib::GolfDocment;
+using _GolfLib::GolfUser;
+
+constexpr const char* kScoreCard = "PopScoreCard3";
+constexpr const char* kSetup = "GameSetup_GateBallCourt01/BackImg/";
+
+// Team totals of the enabled slots: leading (even slots), following (odd slots).
+std::vector<int> Totals() {
+    std::vector<int> totals{0, 0};
+    for (int s = 0; s < 10; ++s) {
+        const GolfUser* u = GolfDocment::gUser.UserData_GetSlot(s);
+        if (u != nullptr && u->Enable_GetPlay()) {
+            totals[s % 2] += u->m_GateBall_ScoreTotal;
+        }
+    }
+    return totals;
+}
+
+// Stands for the score card the dialogs build: the team names with their totals and a button
+// back to the main menu in the select view.
+void BuildScoreCardFixture() {
+    using namespace WidgetKit;
+    GameObject* root = CreateCanvasRoot(kScoreCard, kPopupOrder);
+    const std::vector<int> totals = Totals();
+    for (int team = 0; team < 2; ++team) {
+        AddLabel(root->transform(),
+                 {.name = "Team" + std::to_string(team),
+                  .position = {0.0f, 60.0f - 60.0f * static_cast<float>(team)},
+                  .size = {600.0f, 50.0f}},
+                 {.text = GolfDocment::gTeamName[team] + " " + std::to_string(totals[team])});
+    }
+    AddButton(root->transform(),
+              {.name = "Ok", .position = {0.0f, -120.0f}, .size = {200.0f, 60.0f}}, kButtonColor,
+              {.text = "OK"}, [] {
+                  GolfDocment::gPlay.m_ViewMode = _VIEW_MODE::SELECT;
+                  SceneManager::LoadScene(GameSelect01::kSceneName);
+              });
+}
+
+// The whole way from the main menu: the persistent main root as the shell builds it for play
+// (frame clock, play processors, gateball play object), the menu, the setup and the hole
+// loader.
+class GateBallMenuMatchTest : public MenuFixture {
+  protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        std::filesystem::create_directories(Play("Loading"));
+        SceneManager::Register(kScoreCard, BuildScoreCardFixture);
+        GameObject* root = GameObject::Create("MainProcessor");
+        Object::DontDestroyOnLoad(root);
+        root->AddComponent<GolfProcessorMain>();
+        BuildPlayProcessors(root->transform());
+        BuildGateBallPlay(*root);
+        ASSERT_TRUE(h_.LoadScene(GameSelect01::kSceneName));
+        h_.Step();
+    }
+    void StepUntilLoaded() {
+        for (int guard = 0; guard < 2000; ++guard) {
+            GameObject* go = GameObject::Find("GamePlay_Base");
+            GamePlay_Base* loader = go != nullptr ? go->GetComponent<GamePlay_Base>() : nullptr;
+            if (loader != nullptr && loader->m_LoadState == GamePlay_Base::kLoadedState) {
+                return;
+            }
+            h_.Step(1, 0.5f);
+        }
+        ADD_FAILURE() << "the hole did not load";
+    }
+    // Every turn: the board's OK, then a full pull down the touch gauge. Answers the turns
+    // played until the score card opened.
+    int PlayUntilTheScoreCard(int maxFrames) {
+        int turns = 0;
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (SceneManager::IsLoaded(kScoreCard)) {
+                return turns;
+            }
+            if (h_.IsShown("PopGateBallBoard/MainMesh/ButExit")) {
+                h_.TapWidget("PopGateBallBoard/MainMesh/ButExit");
+                continue;
+            }
+            const GolfUser* user = GolfDocment::gUser.UserData_GetPlayUser();
+            GameObject* swingObject = GameObject::Find("GamePlay_GateBallSenPlay");
+            auto* swing = swingObject != nullptr
+                              ? swingObject->GetComponent<GamePlay_GateBallSenPlay>()
+                              : nullptr;
+            const GameObject* circle =
+                swing != nullptr ? swing->m_Touch_StepMesh[0].get() : nullptr;
+            if (user != nullptr &&
+                user->GetBallData().GetState() == static_cast<int>(_BALL_STATE::READY) &&
+                circle != nullptr && circle->activeInHierarchy() &&
+                swing->m_Touch_ReadyState == 0) {
+                const auto& box = swing->m_Touch_StartBoxPos;
+                const Vector2 from{0.5f * (box[0].x + box[1].x), 0.5f * (box[0].y + box[1].y)};
+                h_.Drag(from, {from.x, swing->m_Touch_GaugeBoxPos[0].y - 10.0f}, 6);
+                ++turns;
+                continue;
+            }
+            h_.Step();
+        }
+        return -1;
+    }
+    struct Result {
+        int turns = 0;
+        std::vector<int> totals;
+        std::string lastLog;
+        std::vector<std::string> log;
+    };
+    // From the menu: the court match, players removed to 4, started with a playing time of
+    // one minute.
+    Result PlayCourtMatch() {
+        Result r;
+        EXPECT_TRUE(h_.TapWidget("GameSelect01/BackImg/Court"));
+        h_.Step();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(h_.TapWidget(std::string(kSetup) + "Tabs/Players/Content/PlayerDel"));
+        }
+        EXPECT_EQ(GolfDocment::gPlay.m_GateBall_PlayCount, 4);
+        GolfDocment::gOption.m_GateBall_TimeGame = 1;
+        EXPECT_TRUE(h_.TapWidget(std::string(kSetup) + "Tab2"));
+        EXPECT_TRUE(h_.TapWidget(std::string(kSetup) + "Tabs/Option/Content/Start"));
+        StepUntilLoaded();
+        r.turns = PlayUntilTheScoreCard(60 * 60 * 8);
+        r.totals = Totals();
+        const auto& log = GolfDocment::gPlay.m_GateBall_Result.m_List;
+        r.lastLog = log.empty() ? std::string() : log.back().GetString();
+        for (const auto& line : log) {
+            r.log.push_back(line.GetString());
+        }
+        return r;
+    }
+};
+
+// A court match from the menu to the score card, twice: both runs end the same way, and the
+// score card's button leads back to the menu.
+TEST_F(GateBallMenuMatchTest, ACourtMatchFromTheMenuEndsAtTheScoreCardTheSameEveryRun) {
+    const Result first = PlayCourtMatch();
+    ASSERT_GT(first.turns, 0) << "the score card never opened";
+    EXPECT_TRUE(GolfDocment::gPlay.m_GateBall_TimeGameOver);
+    EXPECT_GT(GolfDocment::gPlay.m_GateBall_TimeGameCount, 60.0f);
+    EXPECT_FALSE(GolfDocment::gPlay.m_GateBall_Result.m_List.empty());
+    EXPECT_EQ(h_.TextOf(std::string(kScoreCard) + "/Team0"),
+              "LEADING TEAM " + std::to_string(first.totals[0]));
+    ASSERT_TRUE(h_.TapWidget(std::string(kScoreCard) + "/Ok"));
+    h_.Step();
+    ASSERT_TRUE(SceneManager::IsLoaded(GameSelect01::kSceneName));
+    EXPECT_EQ(GolfDocment::gPlay.m_ViewMode.load(), _VIEW_MODE::SELECT);
+
+    const Result second = PlayCourtMatch();
+    EXPECT_EQ(second.turns, first.turns);
+    EXPECT_EQ(second.totals, first.totals);
+    EXPECT_EQ(second.lastLog, first.lastLog);
+    EXPECT_EQ(second.log, first.log);
+}
+
+// Practice from its button: a stroke leaves a practice record.
+TEST_F(GateBallMenuMatchTest, APracticeFromTheMenuLeavesAPracticeRecord) {
+    ASSERT_TRUE(h_.TapWidget("GameSelect01/BackImg/Practice"));
+    StepUntilLoaded();
+    EXPECT_TRUE(GolfDocment::gTempMgr.PutResult_List.empty());
+    for (int frame = 0; frame < 60 * 30 && GolfDocment::gTempMgr.PutResult_List.empty(); ++frame) {
+        const GolfUser* user = GolfDocment::gUser.UserData_GetPlayUser();
+        GameObject* swingObject = GameObject::Find("GamePlay_GateBallSenPlay");
+        auto* swing = swingObject != nullptr ? swingObject->GetComponent<GamePlay_GateBallSenPlay>()
+                                             : nullptr;
+        const GameObject* circle = swing != nullptr ? swing->m_Touch_StepMesh[0].get() : nullptr;
+        if (user != nullptr &&
+            user->GetBallData().GetState() == static_cast<int>(_BALL_STATE::READY) &&
+            circle != nullptr && circle->activeInHierarchy() && swing->m_Touch_ReadyState == 0) {
+            const auto& box = swing->m_Touch_StartBoxPos;
+            const Vector2 from{0.5f * (box[0].x + box[1].x), 0.5f * (box[0].y + box[1].y)};
+            h_.Drag(from, {from.x, swing->m_Touch_GaugeBoxPos[0].y - 10.0f}, 6);
+            continue;
+        }
+        h_.Step();
+    }
+    EXPECT_FALSE(GolfDocment::gTempMgr.PutResult_List.empty());
+}
+
+}  // namespace

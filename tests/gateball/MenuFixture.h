@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ContentRegistry.h"
+#include "model/GolfDocment.h"
+#include "platform/engine/GameObject.h"
+#include "platform/os/AppPaths.h"
+#include "services/SoundManager.h"
+#include "support/Harness.h"
+
+// The gateball screens over the registered content with a sound service, an app data folder
+// and a play course tree in a temporary folder removed afterwards.
+class MenuFixture : public ::testing::Test {
+  protected:
+    static constexpr const char* kClick = "Button01";
+
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name) {
+            c = c == '/' ? '_' : c;
+        }
+        top_ = std::filesystem::temp_directory_path() /
+               ("tovarix_menu_" + std::to_string(::getpid()) + "_" + name);
+        std::filesystem::remove_all(top_);
+        std::filesystem::create_directories(top_ / "data");
+        AppPaths::SetDataFolder((top_ / "data").string());
+        _GolfLib::GolfDocment::m_Directory_CousePlay = Play();
+        _GolfLib::GolfDocment::gCourse.CourseData_MakeBuiltIn();
+        RegisterAllContent();
+        SoundManager::CreateService();
+    }
+    void TearDown() override { std::filesystem::remove_all(top_); }
+
+    std::string Play(const std::string& relative = "") const {
+        return (top_ / "data" / "CourseData" / relative).string();
+    }
+    std::string Data(const std::string& relative) const {
+        return (top_ / "data" / relative).string();
+    }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The first component T on the named object, or null.
+    template <class T>
+    static T* Find(const char* object) {
+        GameObject* go = GameObject::Find(object);
+        return go != nullptr ? go->GetComponent<T>() : nullptr;
+    }
+    int Clicks() const {
+        int n = 0;
+        for (const std::string& clip : h_.PlayedClips()) {
+            n += clip == kClick ? 1 : 0;
+        }
+        return n;
+    }
+
+    Harness h_;
+    std::filesystem::path top_;
+};
