@@ -5,6 +5,7 @@
 #include "fixtures/GreenFixture.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "hud/HudPanels.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
@@ -23,4 +24,5 @@ void RegisterAllContent() {
     GreenFixture::Register();
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
+    RegisterHudContent();
 }
