@@ -9,11 +9,13 @@
 
 #include "model/GolfDocment.h"
 #include "platform/ble/SimulatedSwingDef.h"
+#include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/os/SleepService.h"
 #include "sensor/BT_ManagerScript.h"
 #include "swing/BT_Client.h"
+#include "swing/BT_Result.h"
 
 namespace {
 
@@ -104,5 +106,64 @@ void BM_SwingWorkerPassPerSample(benchmark::State& state) {
     GolfDocment::Reset();
 }
 BENCHMARK(BM_SwingWorkerPassPerSample);
+
+// The analysis after the hit of a recorded scripted putt: Set and ShotData over the ring the
+// worker filled, once per iteration (the shot record is taken, untimed, before each). The
+// analysis runs after the 30 samples that follow the hit, which take 150 ms to arrive; the
+// budget is 1 % of that, 1.5 ms, and the aim under 1 ms.
+void BM_SwingAnalysisPutt(benchmark::State& state) {
+    Engine::Reset();
+    GolfDocment::Reset();
+    const SleepService::Sleeper previous = SleepService::Install([](std::chrono::milliseconds) {});
+    GolfDocment::gPlay.m_ViewMode = _GolfLib::_VIEW_MODE::PLAY;
+    GolfDocment::gCourse.CourseData_MakeBuiltIn();
+    GolfDocment::gCourse.Course_SetSelect(4000);
+    GolfDocment::gCourse.Hole_SetSelect(0);
+    GolfDocment::gUser.UserPlay_SetSlot(0);
+    _GolfLib::GolfUser& user = GolfDocment::gUser.m_UserData[0];
+    user.m_BallData.m_Club = 51;
+    auto& d = GolfDocment::m_SenData;
+    d.m_BallHit_Mode = true;
+
+    auto* link = GameObject::Create("SensorObject")->AddComponent<BT_ManagerScript>();
+    link->OnCharacteristicDiscovered(kSensor, "FFF0", "FFF1");
+    link->SetActiveID(std::string(kSensor));
+    link->RequestMotionData();
+    const std::shared_ptr<BT_LinkShared> shared = link->GetLinkShared();
+    shared->m_bDeviceActive = true;
+    d.m_Thread_Generation = 1;
+    BT_Client client(1, shared);
+    SimulatedSwingDef swing;
+    swing.m_Face = -5.0f;
+    swing.m_Path = 3.0f;
+    Arm();
+    for (int n = 0; n < 800 && d.m_Shot_State.load() < 4; ++n) {
+        std::vector<std::uint8_t> frame = SampleFrame(swing.SensorPose(n), n);
+        link->DidUpdateCharacteristicWithDeviceAddressValueAction(kSensor, "FFF1",
+                                                                  std::span(frame));
+        client.Pass();
+    }
+    if (d.m_Shot_State.load() < 4) {
+        state.SkipWithError("the putt was never analysed");
+    }
+
+    RandomSource random(1);
+    BT_Result result(random);
+    for (auto _ : state) {
+        state.PauseTiming();
+        GolfDocment::gShotData.m_Event = false;
+        state.ResumeTiming();
+        result.Set(user);
+        result.ShotData(user);
+        benchmark::DoNotOptimize(result.m_Speed_Ball);
+    }
+    if (!result.CheckImpact() || !GolfDocment::gShotData.m_Event.load()) {
+        state.SkipWithError("the putt was not published");
+    }
+    SleepService::Install(previous);
+    Engine::Reset();
+    GolfDocment::Reset();
+}
+BENCHMARK(BM_SwingAnalysisPutt);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
+#include "ui/SettingsScenes.h"
 #include "ui/UiScenes.h"
 #include "ui/VideoScenes.h"
 
@@ -24,5 +25,6 @@ void RegisterAllContent() {
     GreenFixture::Register();
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
+    RegisterSettingsScenes();
     RegisterHudContent();
 }

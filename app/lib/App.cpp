@@ -103,6 +103,9 @@ int RunApp(const AppOptions& options) {
     if (!options.storageRoot.empty()) {
         AppPaths::SetStorageRoot(options.storageRoot);
     }
+    // The records take their file names from the folders when they are made: rebuilt here, a
+    // run started on any scene reads and saves in the folders it was given.
+    _GolfLib::GolfDocment::Reset();
 
     // The window opens when a display is there and --headless is not given; anything that
     // keeps it from opening leaves the game running headless.

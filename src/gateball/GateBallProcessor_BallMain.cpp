@@ -152,9 +152,8 @@ void GateBallProcessor_BallMain::Update() {
 void GateBallProcessor_BallMain::ViewState_Select() {
     for (int slot = 0; slot < GolfDef::USER_MAX; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
-        if (GameObject* mesh = m_BallMesh[s].get(); mesh != nullptr) {
-            mesh->SetActive(false);
-        }
+        // The marks go too: they live on the persistent root and would stay on the menus.
+        Hide(slot);
         if (Rigidbody* body = m_BallBody[s].get(); body != nullptr) {
             body->setIsKinematic(true);
             body->setUseGravity(false);
@@ -576,8 +575,6 @@ void GateBallProcessor_BallMain::BallState_ReadyAI(GolfUser& user, GolfBall& bal
         shot.SetSpin(0.0f, 0.0f);
         shot.m_RunApproach = false;
         shot.m_SpeedEx_World = speed;
-        shot.m_SwingTempo_Check1 = false;
-        shot.m_SwingTempo_Check2 = false;
     });
     // While another shot still waits the computer stays ready to fire; the launch drops that
     // one first.

@@ -30,9 +30,9 @@ class Rigidbody;
 // It meets the rest of the game through the shared records: the shot mailbox GolfShot, the
 // players' rule state, the retake snapshot and the popup flags.
 //
-// The referee part: once per court turn, when the balls have
-// come to rest or the shot clock ran out, BallStateStop_GateCourt1 judges the shot from the
-// flags the balls recorded while they moved. It writes scores, out-of-court state, the spark
+// The referee part: once per court turn, when the balls have come to rest or the shot clock
+// ran out, BallStateStop_GateCourt1 judges the shot from the flags the balls recorded while
+// they moved. It writes scores, out-of-court state, the spark
 // lists and the bonus shots of the players, puts balls back or outside the court, writes the
 // decision as result lines into the play log (GolfPlay::m_GateBall_Result) and shows the
 // result banner.
@@ -68,7 +68,7 @@ class GateBallProcessor_BallMain : public Component {
     // the sphere collider (none for a ball without one).
     std::array<Handle<Rigidbody>, _GolfLib::GolfDef::USER_MAX> m_BallBody;
     std::array<Handle<PhysicMaterial>, _GolfLib::GolfDef::USER_MAX> m_BallMaterial;
-    // The play camera (GolfObjectMgr::m_CamMain unless the content gives one), read at use.
+    // The play camera, taken from GolfObjectMgr::m_CamMain at every launch.
     Handle<Camera> m_Camera;
     _GolfFunction::GolfFunction_Terrain m_Terrain;
     _GolfFunction::GolfFunction_UserOrder m_UserOrder;

@@ -56,7 +56,9 @@ void GateBallProcessor_BallUser::Start() {
     m_Body = gameObject()->GetComponent<Rigidbody>();
 }
 
-void GateBallProcessor_BallUser::OnEnable() { m_Ball_MovePrev = transform()->position(); }
+void GateBallProcessor_BallUser::OnEnable() {
+    m_Ball_MovePrev = transform()->position();
+}
 
 void GateBallProcessor_BallUser::Update() {
     const GolfHole* hole = GolfDocment::gCourse.CourseData_GetSelectHole();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/GolfReturn.h"
 #include "platform/core/Vector3.h"
 
 namespace _GolfLib {
@@ -14,13 +15,20 @@ struct GolfUser;
 // plan stays in the static fields, which the aiming board and the turn engine read while they
 // step m_Play_State through the turn (1 planned, 2 aim shown, 3 shot pending, 4 fired). Main
 // thread only.
+//
+// Every random draw of a plan goes through the platform Random in a fixed order inside one
+// SetPlay call, so a scripted source replays any plan. The routines are defined by topic:
+// GateBallAI.cpp (turn entry, dispatch and the shared pieces), GateBallAI_Start.cpp (start
+// shots), GateBallAI_Touch.cpp (touch shot and ball searches).
 class GateBallAI {
   public:
     GateBallAI() = delete;
 
-    static inline bool m_Active = false;           // the computer opponent plays this match
-    static inline bool m_Team = true;              // true: the odd slots, false: the even slots
-    static inline int m_Level = 1;                 // skill 1 (weakest) to 5
+    // Switches written by the main menu and the setup; they carry over from match to match.
+    static inline bool m_Active = false;  // the computer opponent plays this match
+    static inline bool m_Team = true;     // true: the odd slots, false: the even slots
+    static inline int m_Level = 1;        // skill 1 (weakest) to 5; others use the last column
+    // The plan and the computer-turn protocol.
     static inline int m_DecideNum = 0;             // decision code of the last plan
     static inline std::string m_DecideStr;         // developer label of the last plan
     static inline int m_Play_State = 0;            // computer-turn state, 0 idle
@@ -35,8 +43,8 @@ class GateBallAI {
     static inline float m_Shot_TagetDist = 0.0f;   // m on the ground from the ball to the aim
 
     // Starts a computer turn for `player`: state 1, decision 0, the three think delays drawn
-    // in order, the count 0. The plan itself keeps the previous values until a planner writes
-    // them, so an unplanned ball is fired with the last (at first zero) speed.
+    // in order, the count 0, then the plan by the ball's rule state. A plan keeps the previous
+    // values of every field its planner does not write.
     static void SetPlay(const GolfHole& hole, GolfUser& player);
 
     // The slot belongs to the computer team: odd slots with m_Team, even ones without.
@@ -44,6 +52,101 @@ class GateBallAI {
 
     // Every static field back to its default (a new process, for tests).
     static void Reset();
+
+  private:
+    friend struct GateBallAITestAccess;  // the tests' only way to the planner's routines
+
+    // The randomiser families of the shot primitive.
+    static constexpr int kFamilyStart = 1;
+    static constexpr int kFamilySpark = 2;
+    static constexpr int kFamilyOutBall = 3;
+    static constexpr int kFamilyInBall = 4;
+
+    // Which balls a search sees besides the common filter.
+    enum class SearchTeam { Opponent, Own, Any };
+
+    // Dispatch branches. The spark, out-ball and in-ball planners are named entry points that
+    // plan nothing yet: the plan keeps its last values and decision 0.
+    static void SetStart(const GolfHole& hole, const GolfUser& player);
+    static void SetSpark(const GolfHole& hole, const GolfUser& player);
+    static void SetSpark_TeamPlay(const GolfHole& hole, const GolfUser& player);
+    static void SetSpark_TeamNext(const GolfHole& hole, const GolfUser& player);
+    static void SetOutLine(const GolfHole& hole, const GolfUser& player);
+    static void SetInBall(const GolfHole& hole, const GolfUser& player);
+
+    // Start shots along the world's backward direction.
+    static void SetStart_Gate1(const GolfHole& hole, const GolfUser& player);
+    static void SetStart_OutLine(const GolfHole& hole, const GolfUser& player);
+
+    // Touch shot at the ball at `target`, with the speed of a stroke `overDist` metres longer;
+    // the variants add 1 to 4 m and set their own decision and label.
+    static void SetInBall_Touch(const GolfHole& hole, const GolfUser& player, const Vector3& target,
+                                float overDist);
+    static void SetInBall_Touch1(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& target);
+    static void SetInBall_Touch2(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& target);
+    static void SetInBall_Touch3(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& target);
+    static void SetInBall_Touch4(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& target);
+
+    // Searches over the balls in play; each returns a new record with the nearest ball found
+    // (slot in m_Num1, position in m_Pos1, ground distance in m_Dist1).
+    static GolfReturn SearchRadius_My_TeamNext(const GolfHole& hole, const GolfUser& player,
+                                               float radius);
+    static GolfReturn SearchRadius_Pos_TeamNext(const GolfHole& hole, const GolfUser& player,
+                                                float radius, const Vector3& point);
+    static GolfReturn SearchRadius_My_TeamPlay(const GolfHole& hole, const GolfUser& player,
+                                               float radius);
+    static GolfReturn Search_RayAngle1(const GolfHole& hole, const GolfUser& player,
+                                       const Vector3& rayDir, float rayAngle);
+    static GolfReturn SearchRadius(const GolfUser& player, float radius, const Vector3& centre,
+                                   SearchTeam team);
+    // The slot's ball can be found by a search for `player` with the team rule.
+    static bool SearchCandidate(const GolfUser& player, int slot, SearchTeam team);
+
+    // The shot primitive every leaf but the start shots ends in: aim at `target` from the
+    // player's ball with the family's errors. The touch shot adds `overDist` to the distance
+    // its speed is taken for and scales both angle errors by `errorScale`.
+    static void SetShot(const GolfUser& player, int family, const Vector3& target, int code,
+                        const char* label, float overDist = 0.0f, float errorScale = 1.0f);
+    // The plan's fields for a shot along `dir` over `dist` metres from the ball at `from`.
+    static void SetPlan(const Vector3& from, const Vector3& dir, float dist, float speed,
+                        float angle, int code, const char* label);
+    // A ground direction turned by `degrees` about the vertical: +z turns toward +x.
+    static Vector3 GetDirTurn(const Vector3& dir, float degrees);
+
+    // Gate number (2, 3 or 4 for the goal pole) the player's ball plays for next.
+    static int GetNextGate(const GolfUser& player);
+
+    // Launch speed in m/s for a roll of `dist` metres, interpolated between whole metres.
+    static float GetDistToSpeed(float dist);
+    static float GetDistToSpeedTable(int metres);
+
+    // Level-dependent errors: angles in degrees, the speed factor near 1, the radius in m.
+    static float LevelRandom_DirAngle1();
+    static float LevelRandom_ShotAngle1();
+    static float LevelRandom_DirAngle2();
+    static float LevelRandom_ShotAngle2();
+    static float LevelRandom_DirAngle3();
+    static float LevelRandom_ShotAngle3();
+    static float LevelRandom_DirAngle4();
+    static float LevelRandom_ShotAngle4();
+    static float LevelRandom_ShotSpeed();
+    static float LevelRandom_SearchRadius1();
+    // The accuracy roll: true for a precise stroke.
+    static bool LevelRandom_Accuracy();
+    static float GetDirAngle(int family);
+    static float GetShotAngle(int family);
+
+    // The computer team's other balls in play inside the court.
+    static int GetTeamMy_FieldIn(const GolfHole& hole, const GolfUser& player);
+    // The point lies inside the current court, lines included.
+    static bool GetBall_FieldIn(const Vector3& point);
+    // point.x < gate.x - margin; point.x < gate.x + margin.
+    static bool GetPos_GateIn2(const Vector3& gate, const Vector3& point, float margin);
+    static bool GetPos_GateIn3(const Vector3& gate, const Vector3& point, float margin);
 };
 
 }  // namespace _GolfLib

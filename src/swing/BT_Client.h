@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/Quaternion.h"
+#include "platform/core/Random.h"
 #include "platform/core/Vector3.h"
 #include "platform/core/Vector4.h"
 #include "sensor/QueueQuaternionData.h"
@@ -48,6 +49,9 @@ class BT_Client {
     void MainProc();
     // One pass of the loop; false once the generation was replaced.
     bool Pass();
+    // The worker's own random source, which the swing analysis draws from; seed or script it
+    // before the worker thread starts.
+    RandomSource& AnalysisRandom() { return m_Random; }
 
   private:
     friend class BT_ClientProbe;
@@ -124,5 +128,6 @@ class BT_Client {
     float m_ShotCheck3_AngleMax = 0.0f;  // Rmax: the top of the back-swing
     Vector3 m_ShotCheck3_EulerNum = {};
     Vector3 m_ShotCheck3_EulerAbs = {};  // E
+    RandomSource m_Random;
     std::unique_ptr<BT_ResultSeam> m_Result;
 };

@@ -2,16 +2,9 @@
 
 #include <mutex>
 
-namespace {
+#include "swing/BT_Result.h"
 
-// The analysis of a build without one: it finds no usable impact, so swings are rejected.
-class NoAnalysis final : public BT_ResultSeam {
-  public:
-    void Set(_GolfLib::GolfUser&) override {}
-    bool CheckImpact() const override { return false; }
-    bool CheckRange() const override { return false; }
-    void ShotData(_GolfLib::GolfUser&) override {}
-};
+namespace {
 
 std::mutex s_FactoryMutex;
 BT_ResultSeam::Factory s_Factory;  // guarded by s_FactoryMutex
@@ -25,7 +18,7 @@ BT_ResultSeam::Factory BT_ResultSeam::Install(Factory factory) {
     return previous;
 }
 
-std::unique_ptr<BT_ResultSeam> BT_ResultSeam::Create() {
+std::unique_ptr<BT_ResultSeam> BT_ResultSeam::Create(RandomSource& random) {
     Factory factory;
     {
         const std::lock_guard lock(s_FactoryMutex);
@@ -36,5 +29,5 @@ std::unique_ptr<BT_ResultSeam> BT_ResultSeam::Create() {
             return made;
         }
     }
-    return std::make_unique<NoAnalysis>();
+    return std::make_unique<BT_Result>(random);
 }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+class RandomSource;
+
 namespace _GolfLib {
 struct GolfUser;
 }
@@ -11,8 +13,9 @@ struct GolfUser;
 // CheckImpact and CheckRange say whether it found a usable impact near the address direction,
 // and ShotData publishes the shot. The worker calls them on its own thread while it holds the
 // motion record's lock, so an implementation reads the record directly and never takes that
-// lock itself. Each worker creates its own analysis object through the installed factory when
-// it is constructed; with none installed, every swing is found without a usable impact.
+// lock itself. Each worker creates its own analysis object when it is constructed: the swing
+// analysis BT_Result drawing from the worker's random source, or, while a factory is installed
+// (tests of the state machines), what the factory makes.
 class BT_ResultSeam {
   public:
     using Factory = std::function<std::unique_ptr<BT_ResultSeam>()>;
@@ -25,5 +28,5 @@ class BT_ResultSeam {
 
     // Replaces the factory (an empty one restores the default) and answers the previous one.
     static Factory Install(Factory factory);
-    static std::unique_ptr<BT_ResultSeam> Create();
+    static std::unique_ptr<BT_ResultSeam> Create(RandomSource& random);
 };

@@ -39,27 +39,6 @@ std::vector<int> Totals() {
     return totals;
 }
 
-// Stands for the score card the dialogs build: the team names with their totals and a button
-// back to the main menu in the select view.
-void BuildScoreCardFixture() {
-    using namespace WidgetKit;
-    GameObject* root = CreateCanvasRoot(kScoreCard, kPopupOrder);
-    const std::vector<int> totals = Totals();
-    for (int team = 0; team < 2; ++team) {
-        AddLabel(root->transform(),
-                 {.name = "Team" + std::to_string(team),
-                  .position = {0.0f, 60.0f - 60.0f * static_cast<float>(team)},
-                  .size = {600.0f, 50.0f}},
-                 {.text = GolfDocment::gTeamName[team] + " " + std::to_string(totals[team])});
-    }
-    AddButton(root->transform(),
-              {.name = "Ok", .position = {0.0f, -120.0f}, .size = {200.0f, 60.0f}}, kButtonColor,
-              {.text = "OK"}, [] {
-                  GolfDocment::gPlay.m_ViewMode = _VIEW_MODE::SELECT;
-                  SceneManager::LoadScene(GameSelect01::kSceneName);
-              });
-}
-
 // The whole way from the main menu: the persistent main root as the shell builds it for play
 // (frame clock, play processors, gateball play object), the menu, the setup and the hole
 // loader.
@@ -68,7 +47,6 @@ class GateBallMenuMatchTest : public MenuFixture {
     void SetUp() override {
         MenuFixture::SetUp();
         std::filesystem::create_directories(Play("Loading"));
-        SceneManager::Register(kScoreCard, BuildScoreCardFixture);
         GameObject* root = GameObject::Create("MainProcessor");
         Object::DontDestroyOnLoad(root);
         root->AddComponent<GolfProcessorMain>();
@@ -152,17 +130,20 @@ class GateBallMenuMatchTest : public MenuFixture {
     }
 };
 
-// A court match from the menu to the score card, twice: both runs end the same way, and the
-// score card's button leads back to the menu.
+// A court match from the menu to the score card, twice: both runs end the same way, the card
+// shows the teams' totals, and its button leads back to the menu.
 TEST_F(GateBallMenuMatchTest, ACourtMatchFromTheMenuEndsAtTheScoreCardTheSameEveryRun) {
     const Result first = PlayCourtMatch();
     ASSERT_GT(first.turns, 0) << "the score card never opened";
     EXPECT_TRUE(GolfDocment::gPlay.m_GateBall_TimeGameOver);
     EXPECT_GT(GolfDocment::gPlay.m_GateBall_TimeGameCount, 60.0f);
     EXPECT_FALSE(GolfDocment::gPlay.m_GateBall_Result.m_List.empty());
-    EXPECT_EQ(h_.TextOf(std::string(kScoreCard) + "/Team0"),
-              "LEADING TEAM " + std::to_string(first.totals[0]));
-    ASSERT_TRUE(h_.TapWidget(std::string(kScoreCard) + "/Ok"));
+    h_.Step();  // the card's first frame fills it
+    EXPECT_EQ(h_.TextOf(std::string(kScoreCard) + "/Panel/Leading/TotalNum"),
+              std::to_string(first.totals[0]));
+    EXPECT_EQ(h_.TextOf(std::string(kScoreCard) + "/Panel/Following/TotalNum"),
+              std::to_string(first.totals[1]));
+    ASSERT_TRUE(h_.TapWidget(std::string(kScoreCard) + "/Panel/Exit"));
     h_.Step();
     ASSERT_TRUE(SceneManager::IsLoaded(GameSelect01::kSceneName));
     EXPECT_EQ(GolfDocment::gPlay.m_ViewMode.load(), _VIEW_MODE::SELECT);

@@ -5,6 +5,7 @@
 
 #include "GateBallCourtFixture.h"
 #include "model/GolfUserStateEx.h"
+#include "platform/physics/MeshCollider.h"
 #include "play/GolfFunction_UserOrder.h"
 
 namespace {
@@ -38,6 +39,10 @@ TEST_F(GateBallPlayTest, AStartShotThroughGateOneIsJudgedAndEarnsTheBonus) {
     EXPECT_TRUE(Mesh(0)->activeSelf());
     EXPECT_FALSE(Mesh(1)->activeSelf()) << "a ball still at the start is hidden";
     EXPECT_TRUE(SceneManager::IsLoaded(GateBallProcessor_BallMain::kBoardScene));
+    const auto* court = GameObject::Find("21_TERRAIN/Terrain")->GetComponent<MeshCollider>();
+    ASSERT_NE(court, nullptr);
+    EXPECT_FLOAT_EQ(court->sharedMaterial()->dynamicFriction(), 0.12f);
+    EXPECT_FLOAT_EQ(court->sharedMaterial()->bounciness(), 0.1f);
 
     const Vector3 gate1 = Hole().GateBall_GetGatePos(0);
     const Vector3 from = B(0).m_Shot_Pos;

@@ -11,7 +11,9 @@
 #include "model/GolfUserState.h"
 #include "model/GolfViewMode.h"
 #include "platform/engine/Time.h"
+#include "platform/os/PlatformLog.h"
 #include "platform/render/Camera.h"
+#include "services/GameDebug.h"
 
 namespace {
 
@@ -509,17 +511,103 @@ TEST_F(BallMainTest, RetakeRestoresTheMatchAsItWasReadiedOnce) {
     EXPECT_FLOAT_EQ(play.m_GateBall_TimeGameCount, 50.0f) << "a snapshot serves one retake";
 }
 
+TEST_F(BallMainTest, ReadyUpWaitsForTheLoaderThenRunsOncePerTurn) {
+    Mode(_GAME_MODE::GATEBALL_COURT2);
+    Players(2);
+    U(0).m_AI_State = true;
+    B(0).SetState(static_cast<int>(_BALL_STATE::READY));
+    B(0).Event_SetReady(true);
+    B(0).m_ClubChoice = true;
+    GolfDocment::gPlay.m_GateBall_TimeGameCount = 77.0f;
+    GolfDocment::gViewDlg.m_Pop_Loading2 = true;
+    m_Main->BallState_Ready(m_Hole, U(0), B(0));
+    EXPECT_TRUE(B(0).Event_GetReady()) << "waits while the loader is open";
+    EXPECT_EQ(GateBallAI::m_Play_State, 0);
+
+    GolfDocment::gViewDlg.m_Pop_Loading2 = false;
+    h.ScriptRandom({1.5, 1.5, 2.0});
+    m_Main->BallState_Ready(m_Hole, U(0), B(0));
+    EXPECT_FALSE(B(0).Event_GetReady());
+    EXPECT_FALSE(B(0).m_ClubChoice);
+    EXPECT_TRUE(Mesh(0)->activeSelf());
+    ExpectNear(Mesh(0)->transform()->position(), B(0).m_Shot_Pos, "placed");
+    EXPECT_FLOAT_EQ(GolfDocment::gPlay.m_MulliganData2.m_GameTime2, 77.0f);
+    EXPECT_EQ(GateBallAI::m_Play_State, 1) << "the computer plans its shot";
+    EXPECT_FLOAT_EQ(GateBallAI::m_Play_TimeCheck3, 2.0f);
+    EXPECT_EQ(B(0).m_ShotAreaRatio, 100);
+
+    GateBallAI::m_Play_State = 2;
+    m_Main->BallState_Ready(m_Hole, U(0), B(0));
+    EXPECT_EQ(GateBallAI::m_Play_State, 2) << "no second ready-up in the turn";
+}
+
+TEST_F(BallMainTest, TheStopStepLogsTwoDeveloperLinesAndJudgesOnlyCourtShots) {
+    PlatformLog::SetEcho(false);
+    const std::string prefix(_GameLib::GameDebug::kPrefix);
+    Mode(_GAME_MODE::GATEBALL_PRACTICE1);
+    Players(1);
+    for (const bool developer : {true, false}) {
+        PlatformLog::ClearTail();
+        _GameLib::GameDebug::m_State = developer;
+        m_Main->BallStateStop_Gate(m_Hole, U(0), B(0));
+        const std::vector<std::string> expected =
+            developer
+                ? std::vector<
+                      std::string>{prefix + "//-------------------------------------------------",
+                                   prefix + "볼 멈춤 처리  : [ 1 ] GATEBALL_PRACTICE1"}
+                : std::vector<std::string>{};
+        EXPECT_EQ(PlatformLog::Tail(), expected) << "developer " << developer;
+    }
+    EXPECT_TRUE(GolfDocment::gPlay.m_GateBall_Result.m_List.empty()) << "no referee in practice";
+    _GameLib::GameDebug::m_State = false;
+    PlatformLog::SetEcho(true);
+}
+
+TEST_F(BallMainTest, APracticeLaunchBuildsTheReplayWindowAndAlwaysStopsCapture) {
+    struct Case {
+        const char* name;
+        _GAME_MODE mode;
+        bool devices;
+        bool window;
+    };
+    const std::vector<Case> cases = {
+        {"practice", _GAME_MODE::GATEBALL_PRACTICE1, true, true},
+        {"no camera list", _GAME_MODE::GATEBALL_PRACTICE1, false, false},
+        {"court", _GAME_MODE::GATEBALL_COURT1, true, false},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Mode(c.mode);
+        GolfVideoMgr& video = GolfDocment::gWebVideo;
+        video.m_Active = true;
+        GolfDocment::gOption.m_Video_Active = true;
+        if (c.devices) {
+            video.m_WebCamDevices = std::vector<WebCamDevice>{{"cam0"}};
+        }
+        video.Capture_SetShotNum(7);
+        GolfDocment::m_SenData.m_ShotCount = 7;
+        video.m_Capture_Save = true;
+        m_Main->BallState_ReadyShot_Video();
+        EXPECT_EQ(video.m_RePlay_Active, c.window) << c.name;
+        EXPECT_EQ(video.m_RePlay_Count, c.window ? 91 : 0) << c.name;
+        EXPECT_FALSE(video.m_Capture_Save) << c.name;
+    }
+}
+
 TEST_F(BallMainTest, MenuPhasesHideTheBallsAndHoldTheirBodies) {
     Mode(_GAME_MODE::GATEBALL_COURT1);
     Players(2);
+    U(1).m_GateBall_OutLine1 = true;
     m_Main->BallState_ReadyGate(m_Hole, U(0));
     ASSERT_TRUE(Mesh(0)->activeSelf());
+    ASSERT_TRUE(MarkOf(1)->activeSelf());
     for (auto view : {_VIEW_MODE::SELECT, _VIEW_MODE::SETUP}) {
         m_Main->BallState_ReadyGate(m_Hole, U(0));
         GolfDocment::gPlay.m_ViewMode = view;
         h.Step();
         for (int slot = 0; slot < GolfDef::USER_MAX; ++slot) {
             EXPECT_FALSE(Mesh(slot)->activeSelf()) << slot;
+            EXPECT_FALSE(MarkOf(slot)->activeSelf()) << slot;
             EXPECT_TRUE(Body(slot)->isKinematic()) << slot;
             EXPECT_FALSE(Body(slot)->useGravity()) << slot;
         }

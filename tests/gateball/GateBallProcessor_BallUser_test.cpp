@@ -193,6 +193,14 @@ TEST_F(BallUserTest, TheOuterBoundaryStopsAndFlagsTheBall) {
     }
 }
 
+TEST_F(BallUserTest, AStartShotFromBeyondTheBoundaryIsNotStopped) {
+    Rec(1).m_Ball_MovePrev = {-8.0f, 0.035f, 8.0f};  // the start point, 0.5 m beyond the line
+    Body(1)->setVelocity({0.0f, 0.0f, -5.0f});
+    Rec(1).OutLine_Update({-8.0f, 0.035f, 7.92f});
+    EXPECT_FALSE(U(1).m_GateBall_OutLine2);
+    ExpectNear(Body(1)->velocity(), {0.0f, 0.0f, -5.0f}, "rolls on");
+}
+
 TEST_F(BallUserTest, TouchingABallAlreadySparkedVoidsTheShotWithTheSecondBanner) {
     U(0).m_GateBall_Touch = true;
     U(0).GateBall_SparkListAdd2(3);

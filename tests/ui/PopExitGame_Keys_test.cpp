@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gateball/GateBallMenuScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/KeyCode.h"
 #include "sensor/SupervisorFixture.h"
@@ -20,6 +21,7 @@ class ExitKeysTest : public sensor_test::SupervisorTest {
     void SetUp() override {
         SupervisorTest::SetUp();
         RegisterShellScenes();
+        RegisterGateBallMenuScenes();  // Yes in play goes back to the main menu
         RegisterUiScenes();
     }
     void OpenInPlay() {

@@ -2,37 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <optional>
 #include <random>
 
 #include "platform/core/Mathf.h"
 
 namespace {
 
-struct Source {
-    std::uint32_t s[4] = {0, 0, 0, 0};
-    std::deque<double> script;
-};
-
 std::uint64_t SplitMix64(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
-}
-
-void Seed(Source& src, std::uint32_t seed) {
-    std::uint64_t x = seed;
-    const std::uint64_t a = SplitMix64(x);
-    const std::uint64_t b = SplitMix64(x);
-    src.s[0] = static_cast<std::uint32_t>(a);
-    src.s[1] = static_cast<std::uint32_t>(a >> 32);
-    src.s[2] = static_cast<std::uint32_t>(b);
-    src.s[3] = static_cast<std::uint32_t>(b >> 32);
-    if ((src.s[0] | src.s[1] | src.s[2] | src.s[3]) == 0) {
-        src.s[0] = 1;  // the all-zero state would stay zero forever
-    }
 }
 
 std::uint32_t EntropySeed() {
@@ -44,21 +24,40 @@ std::uint32_t EntropySeed() {
     }
 }
 
-Source& TheSource() {
-    static Source src = [] {
-        Source s;
-        Seed(s, EntropySeed());
-        return s;
-    }();
-    return src;
-}
-
 constexpr std::uint32_t Rotl(std::uint32_t x, int k) {
     return (x << k) | (x >> (32 - k));
 }
 
-std::uint32_t NextU32() {
-    std::uint32_t* s = TheSource().s;
+float ClampScripted(double v, float lo, float hi) {
+    if (std::isnan(v)) {
+        return lo;
+    }
+    return static_cast<float>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+}
+
+}  // namespace
+
+RandomSource::RandomSource() : RandomSource(EntropySeed()) {}
+
+RandomSource::RandomSource(std::uint32_t seed) {
+    InitState(seed);
+}
+
+void RandomSource::InitState(std::uint32_t seed) {
+    std::uint64_t x = seed;
+    const std::uint64_t a = SplitMix64(x);
+    const std::uint64_t b = SplitMix64(x);
+    m_State[0] = static_cast<std::uint32_t>(a);
+    m_State[1] = static_cast<std::uint32_t>(a >> 32);
+    m_State[2] = static_cast<std::uint32_t>(b);
+    m_State[3] = static_cast<std::uint32_t>(b >> 32);
+    if ((m_State[0] | m_State[1] | m_State[2] | m_State[3]) == 0) {
+        m_State[0] = 1;  // the all-zero state would stay zero forever
+    }
+}
+
+std::uint32_t RandomSource::NextU32() {
+    std::uint32_t* s = m_State;
     const std::uint32_t result = Rotl(s[1] * 5u, 7) * 9u;
     const std::uint32_t t = s[1] << 9;
     s[2] ^= s[0];
@@ -70,23 +69,22 @@ std::uint32_t NextU32() {
     return result;
 }
 
-std::optional<double> TakeScripted() {
-    std::deque<double>& q = TheSource().script;
-    if (q.empty()) {
-        return std::nullopt;
+bool RandomSource::TakeScripted(double& v) {
+    if (m_Script.empty()) {
+        return false;
     }
-    const double v = q.front();
-    q.pop_front();
-    return v;
+    v = m_Script.front();
+    m_Script.pop_front();
+    return true;
 }
 
 // 24 random bits over 2^24 - 1 steps: every float k / (2^24 - 1), 0 and 1 included.
-float NextUnit() {
+float RandomSource::NextUnit() {
     return static_cast<float>(NextU32() >> 8) * (1.0f / 16777215.0f);
 }
 
 // Uniform in [0, span) without modulo bias (Lemire's multiply-and-reject).
-std::uint32_t NextBelow(std::uint32_t span) {
+std::uint32_t RandomSource::NextBelow(std::uint32_t span) {
     std::uint64_t m = static_cast<std::uint64_t>(NextU32()) * span;
     std::uint32_t low = static_cast<std::uint32_t>(m);
     if (low < span) {
@@ -99,29 +97,16 @@ std::uint32_t NextBelow(std::uint32_t span) {
     return static_cast<std::uint32_t>(m >> 32);
 }
 
-float ClampScripted(double v, float lo, float hi) {
-    if (std::isnan(v)) {
-        return lo;
-    }
-    return static_cast<float>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
-}
-
-}  // namespace
-
-void Random::InitState(std::uint32_t seed) {
-    Seed(TheSource(), seed);
-}
-
-float Random::value() {
-    if (const std::optional<double> v = TakeScripted()) {
-        return ClampScripted(*v, 0.0f, 1.0f);
+float RandomSource::value() {
+    if (double v = 0.0; TakeScripted(v)) {
+        return ClampScripted(v, 0.0f, 1.0f);
     }
     return NextUnit();
 }
 
-float Random::Range(float min, float max) {
-    if (const std::optional<double> v = TakeScripted()) {
-        return ClampScripted(*v, std::min(min, max), std::max(min, max));
+float RandomSource::Range(float min, float max) {
+    if (double v = 0.0; TakeScripted(v)) {
+        return ClampScripted(v, std::min(min, max), std::max(min, max));
     }
     const float t = NextUnit();
     // The ends are returned as given so both are reachable despite rounding in the blend.
@@ -134,12 +119,12 @@ float Random::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
-int Random::Range(int min, int max) {
-    if (const std::optional<double> v = TakeScripted()) {
-        if (max <= min || std::isnan(*v)) {
+int RandomSource::Range(int min, int max) {
+    if (double v = 0.0; TakeScripted(v)) {
+        if (max <= min || std::isnan(v)) {
             return min;
         }
-        const double whole = std::floor(*v);
+        const double whole = std::floor(v);
         return static_cast<int>(
             std::clamp(whole, static_cast<double>(min), static_cast<double>(max) - 1.0));
     }
@@ -151,21 +136,25 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<std::int64_t>(min) + NextBelow(span));
 }
 
-Vector2 Random::insideUnitCircle() {
+Vector2 RandomSource::insideUnitCircle() {
     const float radius = std::sqrt(value());
     const float angle = value() * 2.0f * Mathf::PI;
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-void Random::Script(std::vector<double> values) {
-    std::deque<double>& q = TheSource().script;
-    q.insert(q.end(), values.begin(), values.end());
+void RandomSource::Script(std::vector<double> values) {
+    m_Script.insert(m_Script.end(), values.begin(), values.end());
 }
 
-void Random::ClearScript() {
-    TheSource().script.clear();
+void RandomSource::ClearScript() {
+    m_Script.clear();
 }
 
-int Random::ScriptedLeft() {
-    return static_cast<int>(TheSource().script.size());
+int RandomSource::ScriptedLeft() const {
+    return static_cast<int>(m_Script.size());
+}
+
+RandomSource& Random::Main() {
+    static RandomSource source;
+    return source;
 }

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gateball_ai/GateBallAI.h"
+#include "model/GolfDocment.h"
+#include "model/GolfHole.h"
+#include "model/GolfUser.h"
+#include "support/Harness.h"
+
+namespace _GolfLib {
+
+// The tests' window on the planner's private routines.
+struct GateBallAITestAccess {
+    using AI = GateBallAI;
+    static constexpr int kFamilySpark = AI::kFamilySpark;
+    static constexpr int kFamilyOutBall = AI::kFamilyOutBall;
+    static constexpr int kFamilyInBall = AI::kFamilyInBall;
+
+    static float GetDistToSpeed(float d) { return AI::GetDistToSpeed(d); }
+    static float GetDistToSpeedTable(int m) { return AI::GetDistToSpeedTable(m); }
+    static float DirAngle1() { return AI::LevelRandom_DirAngle1(); }
+    static float ShotAngle1() { return AI::LevelRandom_ShotAngle1(); }
+    static float DirAngle2() { return AI::LevelRandom_DirAngle2(); }
+    static float ShotAngle2() { return AI::LevelRandom_ShotAngle2(); }
+    static float DirAngle3() { return AI::LevelRandom_DirAngle3(); }
+    static float ShotAngle3() { return AI::LevelRandom_ShotAngle3(); }
+    static float DirAngle4() { return AI::LevelRandom_DirAngle4(); }
+    static float ShotAngle4() { return AI::LevelRandom_ShotAngle4(); }
+    static float ShotSpeed() { return AI::LevelRandom_ShotSpeed(); }
+    static float SearchRadius1() { return AI::LevelRandom_SearchRadius1(); }
+    static bool Accuracy() { return AI::LevelRandom_Accuracy(); }
+    static int GetTeamMy_FieldIn(const GolfHole& h, const GolfUser& u) {
+        return AI::GetTeamMy_FieldIn(h, u);
+    }
+    static bool GetBall_FieldIn(const Vector3& p) { return AI::GetBall_FieldIn(p); }
+    static bool GetPos_GateIn2(const Vector3& g, const Vector3& p, float m) {
+        return AI::GetPos_GateIn2(g, p, m);
+    }
+    static bool GetPos_GateIn3(const Vector3& g, const Vector3& p, float m) {
+        return AI::GetPos_GateIn3(g, p, m);
+    }
+    static int GetNextGate(const GolfUser& u) { return AI::GetNextGate(u); }
+    static void SetShot(const GolfUser& u, int family, const Vector3& t, int code,
+                        const char* label) {
+        AI::SetShot(u, family, t, code, label);
+    }
+    static void SetInBall_Touch(const GolfHole& h, const GolfUser& u, const Vector3& t,
+                                float over) {
+        AI::SetInBall_Touch(h, u, t, over);
+    }
+    static void SetInBall_Touch(int variant, const GolfHole& h, const GolfUser& u,
+                                const Vector3& t) {
+        switch (variant) {
+            case 1:
+                AI::SetInBall_Touch1(h, u, t);
+                break;
+            case 2:
+                AI::SetInBall_Touch2(h, u, t);
+                break;
+            case 3:
+                AI::SetInBall_Touch3(h, u, t);
+                break;
+            default:
+                AI::SetInBall_Touch4(h, u, t);
+                break;
+        }
+    }
+    static GolfReturn My_TeamNext(const GolfHole& h, const GolfUser& u, float r) {
+        return AI::SearchRadius_My_TeamNext(h, u, r);
+    }
+    static GolfReturn Pos_TeamNext(const GolfHole& h, const GolfUser& u, float r,
+                                   const Vector3& p) {
+        return AI::SearchRadius_Pos_TeamNext(h, u, r, p);
+    }
+    static GolfReturn My_TeamPlay(const GolfHole& h, const GolfUser& u, float r) {
+        return AI::SearchRadius_My_TeamPlay(h, u, r);
+    }
+    static GolfReturn RayAngle1(const GolfHole& h, const GolfUser& u, const Vector3& w,
+                                float angle) {
+        return AI::Search_RayAngle1(h, u, w, angle);
+    }
+};
+
+}  // namespace _GolfLib
+
+namespace gateball_ai_test {
+
+using namespace _GolfLib;
+using AIT = GateBallAITestAccess;
+
+inline void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what,
+                       float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol) << what;
+    EXPECT_NEAR(a.y, b.y, tol) << what;
+    EXPECT_NEAR(a.z, b.z, tol) << what;
+}
+
+// Player records only: every slot in play on the small court, its ball resting at `Place`.
+class GateBallAIRecords : public ::testing::Test {
+  protected:
+    static GolfUser& U(int slot) { return *GolfDocment::gUser.UserData_GetSlot(slot); }
+    static void Place(int slot, const Vector3& p) { U(slot).m_BallData.m_Shot_Pos = p; }
+    // Slots 0..count-1 play, in the court, past their start shot.
+    static void InPlay(int count) {
+        for (int slot = 0; slot < count; ++slot) {
+            U(slot).m_Enable_Play = true;
+            U(slot).m_GateBall_Start = false;
+            Place(slot, {static_cast<float>(slot) - 4.0f, 0.035f, 6.0f});
+        }
+    }
+    // Slots that play but are off the court's area a test looks at: far side, still in court.
+    static void Away(int slot) { Place(slot, {9.0f, 0.035f, -7.0f + 0.1f * slot}); }
+
+    Harness h;
+    GolfHole m_Hole;
+};
+
+}  // namespace gateball_ai_test
