@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "gateball/GamePlay_GateBallPractice1.h"
 #include "hud/GameOption_PuttingPractice.h"
+#include "model/GolfHole.h"
+#include "model/GolfTee.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 
@@ -93,6 +96,35 @@ TEST_F(OptionPanelTest, TheSlideOutStoresTheDistanceAndUnloadsThePanel) {
     EXPECT_FLOAT_EQ(GolfDocment::gOption.m_PuttingPractice_Distance, 11.0f);
     EXPECT_FALSE(SceneManager::IsLoaded(GameOption_Type01::kSceneName));
     EXPECT_FALSE(GolfDocment::gViewDlg.m_PopOpiton_Type01);
+}
+
+TEST_F(OptionPanelTest, ClosingPlacesThePracticeBallAgainAtTheNewDistance) {
+    GolfDocment::gCourse.CourseData_MakeBuiltIn();
+    GolfDocment::gCourse.Course_SetSelect(4000);
+    GolfDocment::gCourse.Hole_SetSelect(0);
+    _GolfLib::GolfHole* hole = GolfDocment::gCourse.CourseData_GetSelectHole();
+    ASSERT_NE(hole, nullptr);
+    SceneManager::Register("PracticeObjectFixture", [] {
+        GameObject::Create(GamePlay_GateBallPractice1::kObjectName)
+            ->AddComponent<GamePlay_GateBallPractice1>();
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("PracticeObjectFixture", LoadSceneMode::Additive));
+    Move(0.0f);
+    hole->HoleCup_SetPos({0.0f, 0.0f, 0.0f});
+    hole->ShotPos_SetPosition(static_cast<int>(_GolfLib::_GOLF_TEE::WHITE), {0.0f, 0.0f, -20.0f});
+    Player().m_BallData.m_Event_Ready = false;
+
+    GameOption_Type01* panel = OpenDistance(0, 10.0f);
+    panel->ButClick_Distance(-1);
+    panel->ButClick_Exit();
+    Move(0.3f, 2);
+    Move(0.0f);
+    EXPECT_FALSE(SceneManager::IsLoaded(GameOption_Type01::kSceneName));
+    EXPECT_FLOAT_EQ(GolfDocment::gOption.m_PuttingPractice_Distance, 9.0f);
+    EXPECT_TRUE(Player().m_BallData.m_Event_Ready);
+    const Vector3 at = Player().m_BallData.m_Move_Pos;
+    EXPECT_NEAR(at.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(at.z, -9.0f, 1e-4f);
 }
 
 TEST_F(OptionPanelTest, LieStepsCycleAndLightTheirMarks) {
