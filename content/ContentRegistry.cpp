@@ -5,6 +5,7 @@
 #include "fixtures/GreenFixture.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "hud/HudPanels.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
@@ -27,4 +28,5 @@ void RegisterAllContent() {
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
     RegisterSettingsScenes();
+    RegisterHudContent();
 }

@@ -1,6 +1,7 @@
 #include "gateball/GamePlay_GateBallCourt1.h"
 #include "gateball/GamePlay_GateBallPractice1.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "hud/HudPanels.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -30,9 +31,11 @@ void BuildGamePlayGateBallCourt1() {
     court->m_AI_Mesh = Handle<GameObject>(banner->gameObject());
     court->m_AI_MsgCap = Handle<Text>(
         AddLabel(banner->transform(), {.name = "Text", .stretch = true}, {.fontSize = 30}));
+    AddCourtPanels(root);
 }
 
 void BuildGamePlayGateBallPractice1() {
-    GameObject::Create(GamePlay_GateBallPractice1::kObjectName)
-        ->AddComponent<GamePlay_GateBallPractice1>();
+    GameObject* root = GameObject::Create(GamePlay_GateBallPractice1::kObjectName);
+    root->AddComponent<GamePlay_GateBallPractice1>();
+    AddPracticePanels(root);
 }

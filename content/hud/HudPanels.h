@@ -1,0 +1,14 @@
+#pragma once
+
+class GameObject;
+
+// The gateball court match's panels on a canvas of their own under the screen's root object:
+// the status bar at the lower left (minimap, retake and result buttons), the title bar at the
+// top left, the shot clock and the sensor status panel.
+void AddCourtPanels(GameObject* screenRoot);
+// The gateball practice's panels: the status bar (target distance and statistics buttons),
+// the practice status bar at the lower right (information, batting side, speed unit, exit),
+// the sensor status panel and the level label.
+void AddPracticePanels(GameObject* screenRoot);
+// The scenes of the in-play option panels and the banner and toast templates.
+void RegisterHudContent();

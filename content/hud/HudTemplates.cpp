@@ -1,0 +1,114 @@
+#include "hud/HudTemplates.h"
+
+#include <string>
+
+#include "hud/ButtonEffect.h"
+#include "hud/GateEffect.h"
+#include "hud/GateResult01.h"
+#include "hud/GateTouch.h"
+#include "hud/Miss01.h"
+#include "kit/WidgetKit.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+
+using namespace WidgetKit;
+
+namespace {
+
+// Banners and toasts sit above the screens and their overlay, below the popups.
+constexpr int kEffectOrder = kOverlayOrder + 10;
+// Captions on the light box the banners fade with (its colour is (1, 1, 1, alpha)).
+constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.25f};
+constexpr Color kGateColor{0.10f, 0.22f, 0.50f, 1.0f};
+constexpr Color kTouchColor{0.05f, 0.38f, 0.55f, 1.0f};
+constexpr Color kFoulColor{0.70f, 0.10f, 0.10f, 1.0f};
+constexpr Color kMissColor{0.78f, 0.05f, 0.05f, 1.0f};
+
+struct Box {
+    Image* back = nullptr;
+    Text* shadow = nullptr;
+    Text* face = nullptr;
+};
+
+// A box on its own canvas at `position` from the screen centre, with a shadowed caption.
+Box AddBox(GameObject& root, Vector2 position, Vector2 size, int fontSize, Color textColor,
+           Color shadowColor = kShadowColor) {
+    root.AddComponent<Canvas>()->setSortingOrder(kEffectOrder);
+    Box box;
+    box.back = AddPanel(root.transform(), {.name = "Box", .position = position, .size = size},
+                        Color::white());
+    box.back->setRaycastTarget(false);
+    RectTransform* shadow = AddWidget(box.back->transform(), {.name = "Shadow", .stretch = true});
+    shadow->setOffsetMin({3.0f, -3.0f});
+    shadow->setOffsetMax({3.0f, -3.0f});
+    box.shadow = shadow->gameObject()->AddComponent<Text>();
+    box.shadow->setFontSize(fontSize);
+    box.shadow->setColor(shadowColor);
+    box.shadow->setRaycastTarget(false);
+    box.face = AddLabel(box.back->transform(), {.name = "Text", .stretch = true},
+                        {.fontSize = fontSize, .color = textColor});
+    return box;
+}
+
+template <class T>
+void RegisterBanner(const char* path, Color textColor, Vector2 position = {0.0f, 120.0f}) {
+    Resources::RegisterTemplate(path, [textColor, position](GameObject& root) {
+        const Box box = AddBox(root, position, {560.0f, 84.0f}, 40, textColor);
+        auto* banner = root.AddComponent<T>();
+        banner->m_Mesh = Handle<GameObject>(box.back->gameObject());
+        banner->m_ImageBack = Handle<Image>(box.back);
+        banner->m_Text = {Handle<Text>(box.shadow), Handle<Text>(box.face)};
+    });
+}
+
+void RegisterResultBanner() {
+    Resources::RegisterTemplate(GateResult01::kTemplate, [](GameObject& root) {
+        const Box box = AddBox(root, {0.0f, 40.0f}, {720.0f, 80.0f}, 28, Color::white(),
+                               Color{0.0f, 0.0f, 0.0f, 0.8f});
+        box.back->setColor(kPanelColor);
+        auto* banner = root.AddComponent<GateResult01>();
+        banner->m_Mesh = Handle<GameObject>(box.back->gameObject());
+        banner->m_ImageBack = Handle<Image>(box.back);
+        banner->m_Text = {Handle<Text>(box.shadow), Handle<Text>(box.face)};
+    });
+}
+
+template <class T>
+void RegisterToast() {
+    Resources::RegisterTemplate(T::kTemplate, [](GameObject& root) {
+        root.AddComponent<Canvas>()->setSortingOrder(kEffectOrder);
+        // Anchored at the lower left, so that the box's position is in screen pixels.
+        Image* back =
+            AddPanel(root.transform(),
+                     {.name = "Box", .anchor = {0.0f, 0.0f}, .size = {520.0f, 72.0f}}, kPanelColor);
+        back->rectTransform()->setPivot({0.5f, 0.5f});
+        back->setRaycastTarget(false);
+        Text* text =
+            AddLabel(back->transform(), {.name = "Text", .stretch = true}, {.fontSize = 30});
+        auto* toast = root.AddComponent<T>();
+        toast->m_Mesh = Handle<GameObject>(back->gameObject());
+        toast->m_ImgBack = Handle<Image>(back);
+        toast->m_MsgText = Handle<Text>(text);
+    });
+}
+
+}  // namespace
+
+void RegisterHudTemplates() {
+    RegisterBanner<GateEffect01>(GateEffect01::kTemplate, kGateColor);
+    RegisterBanner<GateEffect02>(GateEffect02::kTemplate, kGateColor);
+    RegisterBanner<GateEffect03>(GateEffect03::kTemplate, kGateColor);
+    RegisterBanner<GateEffect04>(GateEffect04::kTemplate, kGateColor);
+    RegisterBanner<GateTouch01>(GateTouch01::kTemplate, kTouchColor, {0.0f, 20.0f});
+    RegisterBanner<GateTouch02>(GateTouch02::kTemplate, kFoulColor, {0.0f, 20.0f});
+    RegisterBanner<Miss01>(Miss01::kTemplate, kMissColor);
+    RegisterResultBanner();
+    RegisterToast<ButtonEffect01>();
+    RegisterToast<ButtonEffect02>();
+    RegisterToast<ButtonEffect03>();
+    RegisterToast<ButtonEffect04>();
+}
