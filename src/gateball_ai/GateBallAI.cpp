@@ -89,10 +89,6 @@ void GateBallAI::SetSpark(const GolfHole& hole, const GolfUser& player) {
 
 void GateBallAI::SetSpark_TeamPlay(const GolfHole& /*hole*/, const GolfUser& /*player*/) {}
 
-void GateBallAI::SetSpark_TeamNext(const GolfHole& /*hole*/, const GolfUser& /*player*/) {}
-
-void GateBallAI::SetOutLine(const GolfHole& /*hole*/, const GolfUser& /*player*/) {}
-
 void GateBallAI::SetInBall(const GolfHole& /*hole*/, const GolfUser& /*player*/) {}
 
 int GateBallAI::GetNextGate(const GolfUser& player) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/GolfReturn.h"
@@ -147,6 +148,102 @@ class GateBallAI {
     // point.x < gate.x - margin; point.x < gate.x + margin.
     static bool GetPos_GateIn2(const Vector3& gate, const Vector3& point, float margin);
     static bool GetPos_GateIn3(const Vector3& gate, const Vector3& point, float margin);
+
+    // Spark on an opponent ball: drive the sparked ball out of the court past a clear line.
+    // The gate planners draw their exit points from a table fixed by the ball against the gate.
+    static void SetSpark_TeamNext_Gate2(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& ballPos, const Vector3& gatePos);
+    static void SetSpark_TeamNext_Gate3(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& ballPos, const Vector3& gatePos);
+    static void SetSpark_TeamNext_Gate2_Dist1(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate2_Dist2(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate2_Dist3(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate3_Dist1(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate3_Dist2(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate3_Dist3(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate4(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& ballPos, const Vector3& gatePos);
+    // The rings of gate planner `planner` (gate 2 bands 0 to 2, gate 3 bands 3 to 5) with the
+    // exit-point draws of its table.
+    static void SetSpark_TeamNext_Rings(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& ballPos, const Vector3& gatePos,
+                                        int planner);
+    // The ring search with the exit point E along u in force; the aim point.
+    static Vector3 SetSpark_TeamNext_Clear(const GolfUser& player, const Vector3& ballPos,
+                                           const Vector3& exitPos, const Vector3& exitDir,
+                                           bool& found, int ring);
+    // A random exit point on one half of one court line (1: x = -X, 2: z = -Z, 3: x = +X,
+    // 4: z = +Z), at least 2 m from the centre line across it.
+    static Vector3 OutLine1_GetRandomPos1();
+    static Vector3 OutLine1_GetRandomPos2();
+    static Vector3 OutLine2_GetRandomPos1();
+    static Vector3 OutLine2_GetRandomPos2();
+    static Vector3 OutLine3_GetRandomPos1();
+    static Vector3 OutLine3_GetRandomPos2();
+    static Vector3 OutLine4_GetRandomPos1();
+    static Vector3 OutLine4_GetRandomPos2();
+    static Vector3 OutLine_GetRandomPos(int cell);
+    // The point reached from `pos` along `dir` by the longer of its steps to the lines.
+    static Vector3 OutLine_GetDirPos(const Vector3& pos, const Vector3& dir);
+    // Balls of either team within `radius` of the player's ball, but for the two slots and the
+    // balls in the player's pending-spark list.
+    static GolfReturn Search_ImpedimentsBall2(const GolfUser& player, float radius, int slot1,
+                                              int slot2);
+    static void SetSpark_OutLine(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& outPos);
+
+    // Out-ball re-entry: back to an approach spot before the next gate or short of the pole.
+    static void SetOutLine_Gate2(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& ballPos, const Vector3& gatePos);
+    static void SetOutLine_Gate3(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& ballPos, const Vector3& gatePos);
+    static void SetOutLine_Gate2_Dist1(const GolfHole& hole, const GolfUser& player,
+                                       const Vector3& ballPos, const Vector3& gatePos,
+                                       const Vector3& gateDir, float gateDist);
+    static void SetOutLine_Gate2_Dist2(const GolfHole& hole, const GolfUser& player,
+                                       const Vector3& ballPos, const Vector3& gatePos,
+                                       const Vector3& gateDir, float gateDist);
+    static void SetOutLine_Gate3_Dist1(const GolfHole& hole, const GolfUser& player,
+                                       const Vector3& ballPos, const Vector3& gatePos,
+                                       const Vector3& gateDir, float gateDist);
+    static void SetOutLine_Gate3_Dist2(const GolfHole& hole, const GolfUser& player,
+                                       const Vector3& ballPos, const Vector3& gatePos,
+                                       const Vector3& gateDir, float gateDist);
+    static void SetOutLine_Gate4(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& ballPos, const Vector3& gatePos);
+    // The aim point for the spot `spot`: the escape of the first ring that finds a ball, or
+    // the spot, pulled back 3 m when `checkSpot` and an opponent lies near it. `escape` holds
+    // the escape lengths beyond R by ring.
+    static Vector3 SetOutLine_Aim(const GolfHole& hole, const GolfUser& player,
+                                  const Vector3& ballPos, const Vector3& spot, float escapeDraw,
+                                  const float* escape, bool checkSpot);
+    // Balls of either team within `radius` of the player's ball, but for the slot.
+    static GolfReturn Search_ImpedimentsBall1(const GolfUser& player, float radius, int slot1);
+    static void SetOutLine_GateMove(const GolfHole& hole, const GolfUser& player,
+                                    const Vector3& gateMovePos);
+
+    // Shared by both: the search loop over the slots `keep` admits, and the turn of `dir` by
+    // 0, 2, 4 ... degrees below `limit`, +k before -k, to the first direction making more than
+    // `clear` degrees with `obstacle` that `accept` takes.
+    using ImpedimentFilter = bool (*)(const GolfUser& player, int slot, int slot1, int slot2);
+    static bool Keep_ImpedimentsBall1(const GolfUser& player, int slot, int slot1, int slot2);
+    static bool Keep_ImpedimentsBall2(const GolfUser& player, int slot, int slot1, int slot2);
+    static GolfReturn Search_Impediments(const GolfUser& player, float radius, int slot1, int slot2,
+                                         ImpedimentFilter keep);
+    static bool GetClearTurn(const Vector3& dir, const Vector3& obstacle, float clear, int limit,
+                             const std::function<bool(const Vector3&)>& accept, Vector3& turned);
 };
 
 }  // namespace _GolfLib

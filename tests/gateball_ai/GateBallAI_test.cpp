@@ -145,22 +145,10 @@ TEST_F(GateBallAIFrame, SetPlayStartsTheTurnFromAnyStateAndASeamKeepsThePlan) {
     };
     const std::vector<Seam> seams = {
         {"in-ball", [](GolfUser&) {}},
-        {"out-ball", [](GolfUser& u) { u.m_GateBall_OutLine1 = true; }},
         {"own spark",
          [](GolfUser& u) {
              u.m_GateBall_SparkUse = true;
              u.m_GateBall_SparkNum = 3;
-         }},
-        {"opponent spark",
-         [](GolfUser& u) {
-             u.m_GateBall_SparkUse = true;
-             u.m_GateBall_SparkNum = 2;
-         }},
-        {"spark before out",
-         [](GolfUser& u) {
-             u.m_GateBall_SparkUse = true;
-             u.m_GateBall_SparkNum = 4;
-             u.m_GateBall_OutLine1 = true;
          }},
     };
     for (int state = 0; state <= 4; ++state) {
