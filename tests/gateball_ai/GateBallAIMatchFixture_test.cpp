@@ -55,6 +55,13 @@ TEST_F(GateBallAIMatchFixtureTest, TheComputerPlaysBothSidesToTheEndTheSameWayTw
     const auto first = GateBallAIMatchFixture::Play(Small());
     ASSERT_TRUE(first.ended) << "after " << first.frames << " frames";
     EXPECT_EQ(GolfDocment::gPlay.m_GateBall_CourtType, 0);
+    EXPECT_EQ(GolfDocment::gOption.m_GateBall_TimeUser, 10);
+    EXPECT_EQ(GolfDocment::gOption.m_GateBall_TimeGame, 5);
+    EXPECT_EQ(GateBallAI::m_Level, 3);
+    for (int slot = 0; slot < 10; ++slot) {
+        const GolfUser& u = *GolfDocment::gUser.UserData_GetSlot(slot);
+        EXPECT_TRUE(u.m_Enable_Play && u.m_AI_State) << "slot " << slot;
+    }
     EXPECT_GT(first.decisions.size(), 10u);
     const std::set<int> leaves = {101, 102, 201, 202, 203, 301, 402, 403, 404, 405, 406, 407};
     std::set<int> seen;
