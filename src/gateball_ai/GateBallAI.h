@@ -66,7 +66,7 @@ class GateBallAI {
     // Which balls a search sees besides the common filter.
     enum class SearchTeam { Opponent, Own, Any };
 
-    // Dispatch branches. The spark, out-ball and in-ball planners are named entry points that
+    // Dispatch branches. The own-team spark and in-ball planners are named entry points that
     // plan nothing yet: the plan keeps its last values and decision 0.
     static void SetStart(const GolfHole& hole, const GolfUser& player);
     static void SetSpark(const GolfHole& hole, const GolfUser& player);
@@ -149,8 +149,9 @@ class GateBallAI {
     static bool GetPos_GateIn2(const Vector3& gate, const Vector3& point, float margin);
     static bool GetPos_GateIn3(const Vector3& gate, const Vector3& point, float margin);
 
-    // Spark on an opponent ball: drive the sparked ball out of the court past a clear line.
-    // The gate planners draw their exit points from a table fixed by the ball against the gate.
+    // Spark on an opponent ball (GateBallAI_SparkTeamNext.cpp): drive the sparked ball out of
+    // the court past a clear line. The gate planners draw their exit points from a table fixed
+    // by the ball against the gate.
     static void SetSpark_TeamNext_Gate2(const GolfHole& hole, const GolfUser& player,
                                         const Vector3& ballPos, const Vector3& gatePos);
     static void SetSpark_TeamNext_Gate3(const GolfHole& hole, const GolfUser& player,
@@ -180,7 +181,8 @@ class GateBallAI {
     static void SetSpark_TeamNext_Rings(const GolfHole& hole, const GolfUser& player,
                                         const Vector3& ballPos, const Vector3& gatePos,
                                         int planner);
-    // The ring search with the exit point E along u in force; the aim point.
+    // Searches ring `ring` (0 to 3) around the ball; `found` tells whether it found a ball. The
+    // result is the aim point: the exit point, or the cleared line's point when it was turned.
     static Vector3 SetSpark_TeamNext_Clear(const GolfUser& player, const Vector3& ballPos,
                                            const Vector3& exitPos, const Vector3& exitDir,
                                            bool& found, int ring);
@@ -204,7 +206,8 @@ class GateBallAI {
     static void SetSpark_OutLine(const GolfHole& hole, const GolfUser& player,
                                  const Vector3& outPos);
 
-    // Out-ball re-entry: back to an approach spot before the next gate or short of the pole.
+    // Out-ball re-entry (GateBallAI_OutLine.cpp): back to an approach spot before the next
+    // gate or short of the pole.
     static void SetOutLine_Gate2(const GolfHole& hole, const GolfUser& player,
                                  const Vector3& ballPos, const Vector3& gatePos);
     static void SetOutLine_Gate3(const GolfHole& hole, const GolfUser& player,
@@ -234,9 +237,9 @@ class GateBallAI {
     static void SetOutLine_GateMove(const GolfHole& hole, const GolfUser& player,
                                     const Vector3& gateMovePos);
 
-    // Shared by both: the search loop over the slots `keep` admits, and the turn of `dir` by
-    // 0, 2, 4 ... degrees below `limit`, +k before -k, to the first direction making more than
-    // `clear` degrees with `obstacle` that `accept` takes.
+    // Shared by both (GateBallAI_OutLine.cpp): the search loop over the slots `keep` admits, and
+    // the turn of `dir` by 0, 2, 4 ... degrees below `limit`, +k before -k, to the first direction
+    // making more than `clear` degrees with `obstacle` that `accept` takes.
     using ImpedimentFilter = bool (*)(const GolfUser& player, int slot, int slot1, int slot2);
     static bool Keep_ImpedimentsBall1(const GolfUser& player, int slot, int slot1, int slot2);
     static bool Keep_ImpedimentsBall2(const GolfUser& player, int slot, int slot1, int slot2);

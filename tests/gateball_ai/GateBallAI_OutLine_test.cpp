@@ -207,6 +207,24 @@ TEST_F(GateBallAIOutLine, ObstacleSearchCountsBothTeamsInTheCourtOnly) {
     EXPECT_TRUE(AIT::Impediments1(U(1), 0.3f, 1).m_Return) << "the large court's bounds";
 }
 
+TEST_F(GateBallAIOutLine, ThePolesEscapeGrowsWithTheRing) {
+    struct Case {
+        float dist;
+        float length;  // R = 1 plus the ring's escape
+    };
+    U(1).m_GateBall_ScoreTable = {1, 1, 1, 0};
+    const Vector3 ball = {-6.0f, 0.0f, 0.0f};
+    for (const Case& c :
+         std::vector<Case>{{0.2f, 6.0f}, {0.5f, 6.0f}, {0.8f, 6.25f}, {1.5f, 6.5f}}) {
+        for (int s = 0; s < 10; ++s) {
+            Away(s);
+        }
+        Place(2, ball + Vector3{c.dist, 0.0f, 0.0f});
+        Plan(ball, 0, 0, 1.0f);
+        EXPECT_NEAR(GateBallAI::m_Shot_TagetDist, c.length, 1e-4f) << c.dist;
+    }
+}
+
 TEST_F(GateBallAIOutLine, AnOutBallTurnDispatchesHere) {
     Place(1, m_Gate2 + Vector3{-4.0f, 0.0f, 0.0f});
     h.ScriptRandom({1.6, 1.8, 3.0, 0, 0, 1, 0, 0, 100});

@@ -104,6 +104,7 @@ TEST_F(GateBallAISparkNext, TheFirstRingThatFindsABallFixesTheClearance) {
         {0.2f, 70.0f, -2.0f, "exactly the clearance blocks"},
         {0.5f, 9.0f, -42.0f, "ring 2 at 9: 42 the other way"},
         {0.5f, -9.0f, 42.0f, "ring 2 at -9"},
+        {0.8f, 1.0f, -30.0f, "ring 3 keeps ring 2's turn limit"},
         {1.5f, 0.0f, 12.0f, "ring 4 on the line: +k before -k"},
     };
     for (const Case& c : cases) {
