@@ -87,10 +87,6 @@ void GateBallAI::SetSpark(const GolfHole& hole, const GolfUser& player) {
     }
 }
 
-void GateBallAI::SetSpark_TeamNext(const GolfHole& /*hole*/, const GolfUser& /*player*/) {}
-
-void GateBallAI::SetOutLine(const GolfHole& /*hole*/, const GolfUser& /*player*/) {}
-
 int GateBallAI::GetNextGate(const GolfUser& player) {
     const auto& score = player.m_GateBall_ScoreTable;
     if (score[2] != 0) {

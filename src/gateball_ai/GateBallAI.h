@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/GolfReturn.h"
@@ -66,8 +67,7 @@ class GateBallAI {
     // Which balls a search sees besides the common filter.
     enum class SearchTeam { Opponent, Own, Any };
 
-    // Dispatch branches. The opponent-spark and out-ball planners are named entry points that
-    // plan nothing yet: the plan keeps its last values and decision 0.
+    // Dispatch branches: the start shots, a spark on either side, the out ball, the in ball.
     static void SetStart(const GolfHole& hole, const GolfUser& player);
     static void SetSpark(const GolfHole& hole, const GolfUser& player);
     static void SetSpark_TeamPlay(const GolfHole& hole, const GolfUser& player);
@@ -248,6 +248,105 @@ class GateBallAI {
                                   int gateNum);
     static void SetSpark_GatePass(const GolfHole& hole, const GolfUser& player, const Vector3& aim);
     static void SetSpark_GateMove(const GolfHole& hole, const GolfUser& player, const Vector3& aim);
+
+    // Spark on an opponent ball (GateBallAI_SparkTeamNext.cpp): drive the sparked ball out of
+    // the court past a clear line. The gate planners draw their exit points from a table fixed
+    // by the ball against the gate.
+    static void SetSpark_TeamNext_Gate2(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& ballPos, const Vector3& gatePos);
+    static void SetSpark_TeamNext_Gate3(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& ballPos, const Vector3& gatePos);
+    static void SetSpark_TeamNext_Gate2_Dist1(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate2_Dist2(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate2_Dist3(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate3_Dist1(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate3_Dist2(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate3_Dist3(const GolfHole& hole, const GolfUser& player,
+                                              const Vector3& ballPos, const Vector3& gatePos,
+                                              const Vector3& gateDir, float gateDist);
+    static void SetSpark_TeamNext_Gate4(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& ballPos, const Vector3& gatePos);
+    // The rings of gate planner `planner` (gate 2 bands 0 to 2, gate 3 bands 3 to 5) with the
+    // exit-point draws of its table.
+    static void SetSpark_TeamNext_Rings(const GolfHole& hole, const GolfUser& player,
+                                        const Vector3& ballPos, const Vector3& gatePos,
+                                        int planner);
+    // Searches ring `ring` (0 to 3) around the ball; `found` tells whether it found a ball. The
+    // result is the aim point: the exit point, or the cleared line's point when it was turned.
+    static Vector3 SetSpark_TeamNext_Clear(const GolfUser& player, const Vector3& ballPos,
+                                           const Vector3& exitPos, const Vector3& exitDir,
+                                           bool& found, int ring);
+    // A random exit point on one half of one court line (1: x = -X, 2: z = -Z, 3: x = +X,
+    // 4: z = +Z), at least 2 m from the centre line across it.
+    static Vector3 OutLine1_GetRandomPos1();
+    static Vector3 OutLine1_GetRandomPos2();
+    static Vector3 OutLine2_GetRandomPos1();
+    static Vector3 OutLine2_GetRandomPos2();
+    static Vector3 OutLine3_GetRandomPos1();
+    static Vector3 OutLine3_GetRandomPos2();
+    static Vector3 OutLine4_GetRandomPos1();
+    static Vector3 OutLine4_GetRandomPos2();
+    static Vector3 OutLine_GetRandomPos(int cell);
+    // The point reached from `pos` along `dir` by the longer of its steps to the lines.
+    static Vector3 OutLine_GetDirPos(const Vector3& pos, const Vector3& dir);
+    // Balls of either team within `radius` of the player's ball, but for the two slots and the
+    // balls in the player's pending-spark list.
+    static GolfReturn Search_ImpedimentsBall2(const GolfUser& player, float radius, int slot1,
+                                              int slot2);
+    static void SetSpark_OutLine(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& outPos);
+
+    // Out-ball re-entry (GateBallAI_OutLine.cpp): back to an approach spot before the next
+    // gate or short of the pole.
+    static void SetOutLine_Gate2(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& ballPos, const Vector3& gatePos);
+    static void SetOutLine_Gate3(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& ballPos, const Vector3& gatePos);
+    static void SetOutLine_Gate2_Dist1(const GolfHole& hole, const GolfUser& player,
+                                       const Vector3& ballPos, const Vector3& gatePos,
+                                       const Vector3& gateDir, float gateDist);
+    static void SetOutLine_Gate2_Dist2(const GolfHole& hole, const GolfUser& player,
+                                       const Vector3& ballPos, const Vector3& gatePos,
+                                       const Vector3& gateDir, float gateDist);
+    static void SetOutLine_Gate3_Dist1(const GolfHole& hole, const GolfUser& player,
+                                       const Vector3& ballPos, const Vector3& gatePos,
+                                       const Vector3& gateDir, float gateDist);
+    static void SetOutLine_Gate3_Dist2(const GolfHole& hole, const GolfUser& player,
+                                       const Vector3& ballPos, const Vector3& gatePos,
+                                       const Vector3& gateDir, float gateDist);
+    static void SetOutLine_Gate4(const GolfHole& hole, const GolfUser& player,
+                                 const Vector3& ballPos, const Vector3& gatePos);
+    // The aim point for the spot `spot`: the escape of the first ring that finds a ball, or
+    // the spot, pulled back 3 m when `checkSpot` and an opponent lies near it. `escape` holds
+    // the escape lengths beyond R by ring.
+    static Vector3 SetOutLine_Aim(const GolfHole& hole, const GolfUser& player,
+                                  const Vector3& ballPos, const Vector3& spot, float escapeDraw,
+                                  const float* escape, bool checkSpot);
+    // Balls of either team within `radius` of the player's ball, but for the slot.
+    static GolfReturn Search_ImpedimentsBall1(const GolfUser& player, float radius, int slot1);
+    static void SetOutLine_GateMove(const GolfHole& hole, const GolfUser& player,
+                                    const Vector3& gateMovePos);
+
+    // Shared by both (GateBallAI_OutLine.cpp): the search loop over the slots `keep` admits, and
+    // the turn of `dir` by 0, 2, 4 ... degrees below `limit`, +k before -k, to the first direction
+    // making more than `clear` degrees with `obstacle` that `accept` takes.
+    using ImpedimentFilter = bool (*)(const GolfUser& player, int slot, int slot1, int slot2);
+    static bool Keep_ImpedimentsBall1(const GolfUser& player, int slot, int slot1, int slot2);
+    static bool Keep_ImpedimentsBall2(const GolfUser& player, int slot, int slot1, int slot2);
+    static GolfReturn Search_Impediments(const GolfUser& player, float radius, int slot1, int slot2,
+                                         ImpedimentFilter keep);
+    static bool GetClearTurn(const Vector3& dir, const Vector3& obstacle, float clear, int limit,
+                             const std::function<bool(const Vector3&)>& accept, Vector3& turned);
 };
 
 }  // namespace _GolfLib

@@ -94,6 +94,33 @@ struct GateBallAITestAccess {
             AI::SetSpark_TeamPlay_Gate4_Dist2(h, u, b, dir, d);
         }
     }
+
+    static void SetSpark_TeamNext(const GolfHole& h, const GolfUser& u) {
+        AI::SetSpark_TeamNext(h, u);
+    }
+    static void SparkGate2(const GolfHole& h, const GolfUser& u, const Vector3& b,
+                           const Vector3& g) {
+        AI::SetSpark_TeamNext_Gate2(h, u, b, g);
+    }
+    static void SparkGate3(const GolfHole& h, const GolfUser& u, const Vector3& b,
+                           const Vector3& g) {
+        AI::SetSpark_TeamNext_Gate3(h, u, b, g);
+    }
+    static void SparkGate4(const GolfHole& h, const GolfUser& u, const Vector3& b,
+                           const Vector3& g) {
+        AI::SetSpark_TeamNext_Gate4(h, u, b, g);
+    }
+    static Vector3 OutLineRandomPos(int cell) { return AI::OutLine_GetRandomPos(cell); }
+    static Vector3 OutLine_GetDirPos(const Vector3& p, const Vector3& v) {
+        return AI::OutLine_GetDirPos(p, v);
+    }
+    static GolfReturn Impediments2(const GolfUser& u, float r, int s1, int s2) {
+        return AI::Search_ImpedimentsBall2(u, r, s1, s2);
+    }
+    static void SetOutLine(const GolfHole& h, const GolfUser& u) { AI::SetOutLine(h, u); }
+    static GolfReturn Impediments1(const GolfUser& u, float r, int s1) {
+        return AI::Search_ImpedimentsBall1(u, r, s1);
+    }
 };
 
 }  // namespace _GolfLib

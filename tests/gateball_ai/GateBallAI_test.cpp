@@ -138,56 +138,44 @@ TEST_F(GateBallAIFrame, AccuracyRollIsPreciseBelowFiveTimesTheLevel) {
     }
 }
 
-TEST_F(GateBallAIFrame, SetPlayStartsTheTurnFromAnyStateAndASeamKeepsThePlan) {
-    struct Seam {
+TEST_F(GateBallAIFrame, SetPlayStartsTheTurnFromAnyStateAndEveryBranchPlans) {
+    struct Branch {
         const char* name;
         std::function<void(GolfUser&)> rule;
     };
-    const std::vector<Seam> seams = {
+    const std::vector<Branch> branches = {
+        {"in-ball", [](GolfUser&) {}},
+        {"own spark",
+         [](GolfUser& u) {
+             u.m_GateBall_SparkUse = true;
+             u.m_GateBall_SparkNum = 3;
+         }},
         {"out-ball", [](GolfUser& u) { u.m_GateBall_OutLine1 = true; }},
         {"opponent spark",
          [](GolfUser& u) {
              u.m_GateBall_SparkUse = true;
              u.m_GateBall_SparkNum = 2;
          }},
-        {"spark before out",
-         [](GolfUser& u) {
-             u.m_GateBall_SparkUse = true;
-             u.m_GateBall_SparkNum = 4;
-             u.m_GateBall_OutLine1 = true;
-         }},
     };
     for (int state = 0; state <= 4; ++state) {
-        for (const Seam& s : seams) {
+        for (const Branch& b : branches) {
             GolfDocment::Reset();
             InPlay(10);
             GolfUser& user = U(1);
-            s.rule(user);
+            b.rule(user);
             GateBallAI::m_Play_State = state;
             GateBallAI::m_Play_TimeCount = 3.0f;
             GateBallAI::m_DecideNum = 77;
-            GateBallAI::m_DecideStr = "kept";
-            GateBallAI::m_Shot_Angle = 1.5f;
-            GateBallAI::m_Shot_Speed = 6.0f;
-            GateBallAI::m_Shot_TagetPos = {1.0f, 2.0f, 3.0f};
-            GateBallAI::m_Shot_TagetDir = {0.0f, 0.0f, 1.0f};
-            GateBallAI::m_Shot_TagetDist = 4.0f;
-            h.ScriptRandom({1.6, 1.9, 3.5, 50.0});
+            h.ScriptRandom({1.6, 1.9, 3.5});
             GateBallAI::SetPlay(m_Hole, user);
-            const std::string what = std::string(s.name) + " from " + std::to_string(state);
+            const std::string what = std::string(b.name) + " from " + std::to_string(state);
             EXPECT_EQ(GateBallAI::m_Play_State, 1) << what;
             EXPECT_EQ(GateBallAI::m_Play_TimeCount, 0.0f) << what;
             EXPECT_FLOAT_EQ(GateBallAI::m_Play_TimeCheck1, 1.6f) << what;
             EXPECT_FLOAT_EQ(GateBallAI::m_Play_TimeCheck2, 1.9f) << what;
             EXPECT_FLOAT_EQ(GateBallAI::m_Play_TimeCheck3, 3.5f) << what;
-            EXPECT_EQ(Random::ScriptedLeft(), 1) << what << ": the delays only";
-            EXPECT_EQ(GateBallAI::m_DecideNum, 0) << what;
-            EXPECT_EQ(GateBallAI::m_DecideStr, "kept") << what;
-            EXPECT_EQ(GateBallAI::m_Shot_Angle, 1.5f) << what;
-            EXPECT_EQ(GateBallAI::m_Shot_Speed, 6.0f) << what;
-            EXPECT_EQ(GateBallAI::m_Shot_TagetPos, Vector3(1.0f, 2.0f, 3.0f)) << what;
-            EXPECT_EQ(GateBallAI::m_Shot_TagetDir, Vector3(0.0f, 0.0f, 1.0f)) << what;
-            EXPECT_EQ(GateBallAI::m_Shot_TagetDist, 4.0f) << what;
+            EXPECT_NE(GateBallAI::m_DecideNum, 0) << what << ": no branch is left unplanned";
+            EXPECT_NE(GateBallAI::m_DecideNum, 77) << what;
             Random::ClearScript();
         }
     }
