@@ -1,6 +1,7 @@
 #include "gateball/GamePlay_GateBallCourt1.h"
 #include "gateball/GamePlay_GateBallPractice1.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "hud/VideoPanels.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -33,6 +34,7 @@ void BuildGamePlayGateBallCourt1() {
 }
 
 void BuildGamePlayGateBallPractice1() {
-    GameObject::Create(GamePlay_GateBallPractice1::kObjectName)
-        ->AddComponent<GamePlay_GateBallPractice1>();
+    GameObject* root = GameObject::Create(GamePlay_GateBallPractice1::kObjectName);
+    root->AddComponent<GamePlay_GateBallPractice1>();
+    AddVideoPanels(root);
 }
