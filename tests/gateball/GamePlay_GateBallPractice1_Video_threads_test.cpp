@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "ContentRegistry.h"
@@ -79,6 +80,11 @@ class PracticeVideoSwingTest : public swing_test::SwingThreadsTest {
         EXPECT_TRUE(
             StepUntil([] { return BallIs(_BALL_STATE::READY) && !Ball().Event_GetReady(); }, 40));
         Step();
+        // The ready-up asks the worker to clear the sensor state; it does so on its next pass,
+        // which has to come before the arming or it would disarm the swing.
+        while (GolfDocment::m_SenData.m_Senser_ReSet.load()) {
+            std::this_thread::yield();
+        }
         return sensor;
     }
 
