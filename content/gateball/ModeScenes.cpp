@@ -2,6 +2,7 @@
 #include "gateball/GamePlay_GateBallPractice1.h"
 #include "gateball/GateBallMenuScenes.h"
 #include "hud/HudPanels.h"
+#include "hud/VideoPanels.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -38,4 +39,5 @@ void BuildGamePlayGateBallPractice1() {
     GameObject* root = GameObject::Create(GamePlay_GateBallPractice1::kObjectName);
     root->AddComponent<GamePlay_GateBallPractice1>();
     AddPracticePanels(root);
+    AddVideoPanels(root);
 }

@@ -214,4 +214,33 @@ TEST_F(PracticeTest, ReplayOpensOnlyWithCameraSwitchesAndAWindow) {
     EXPECT_TRUE(SceneManager::IsLoaded(GateBallProcessor_BallMain::kVideoScene));
 }
 
+// With a replay window and automatic replay on, each of the other conditions alone keeps the
+// replay closed: a usable camera, video on, gateball practice.
+TEST_F(PracticeTest, ReplayStaysClosedWithoutCameraVideoOrPractice) {
+    struct Case {
+        const char* name;
+        bool usable;
+        bool videoOn;
+        _GAME_MODE mode;
+    };
+    const Case cases[] = {
+        {"camera unusable", false, true, _GAME_MODE::GATEBALL_PRACTICE1},
+        {"video off", true, false, _GAME_MODE::GATEBALL_PRACTICE1},
+        {"court match", true, true, _GAME_MODE::GATEBALL_COURT1},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Mode(c.mode);
+        GolfVideoMgr& video = GolfDocment::gWebVideo;
+        video.m_Active = c.usable;
+        video.m_RePlay_Active = true;
+        GolfDocment::gOption.m_Video_Active = c.videoOn;
+        GolfDocment::gOption.m_Video_PlayAuto = true;
+        m_Main->BallStateStop_VideoCheck();
+        h.Step();
+        EXPECT_FALSE(video.m_RePlay_Auto) << c.name;
+        EXPECT_FALSE(SceneManager::IsLoaded(GateBallProcessor_BallMain::kVideoScene)) << c.name;
+    }
+}
+
 }  // namespace

@@ -569,18 +569,22 @@ TEST_F(BallMainTest, APracticeLaunchBuildsTheReplayWindowAndAlwaysStopsCapture) 
         _GAME_MODE mode;
         bool devices;
         bool window;
+        bool usable = true;
+        bool videoOn = true;
     };
     const std::vector<Case> cases = {
         {"practice", _GAME_MODE::GATEBALL_PRACTICE1, true, true},
         {"no camera list", _GAME_MODE::GATEBALL_PRACTICE1, false, false},
         {"court", _GAME_MODE::GATEBALL_COURT1, true, false},
+        {"camera unusable", _GAME_MODE::GATEBALL_PRACTICE1, true, false, false, true},
+        {"video off", _GAME_MODE::GATEBALL_PRACTICE1, true, false, true, false},
     };
     for (const Case& c : cases) {
         Fresh();
         Mode(c.mode);
         GolfVideoMgr& video = GolfDocment::gWebVideo;
-        video.m_Active = true;
-        GolfDocment::gOption.m_Video_Active = true;
+        video.m_Active = c.usable;
+        GolfDocment::gOption.m_Video_Active = c.videoOn;
         if (c.devices) {
             video.m_WebCamDevices = std::vector<WebCamDevice>{{"cam0"}};
         }
