@@ -38,6 +38,13 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
 }
 
+void Component::ListScheduled() {
+    if (!scheduledOwner_) {
+        scheduledOwner_ = true;
+        World::get().scheduledOwners.push_back(this);
+    }
+}
+
 RoutineId Component::StartCoroutine(Routine routine) {
     if (!routine.valid() || gameObject_ == nullptr || !gameObject_->activeInHierarchy() ||
         !life()->alive) {
@@ -50,6 +57,7 @@ RoutineId Component::StartCoroutine(Routine routine) {
     slot->waitFrame = World::get().frameCount;
     const RoutineId id = slot->id;
     routines_.push_back(std::move(slot));
+    ListScheduled();
     // Runs up to its first wait now. The slot is found again by id afterwards because the
     // body may start further routines (which can move the vector's storage).
     const bool outer = !runningRoutines_;
@@ -101,6 +109,7 @@ void Component::Invoke(std::string name, std::function<void()> fn, float seconds
     if (!fn || gameObject_ == nullptr || !life()->alive) {
         return;
     }
+    ListScheduled();
     invokes_.push_back({std::move(name), std::move(fn),
                         World::get().time + (seconds > 0.0f ? seconds : 0.0f), false});
 }

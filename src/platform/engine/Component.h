@@ -107,4 +107,6 @@ class Component : public Object {
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::vector<InvokeSlot> invokes_;
     bool runningRoutines_ = false;
+    bool scheduledOwner_ = false;  // listed in World::scheduledOwners
+    void ListScheduled();          // lists it there once
 };

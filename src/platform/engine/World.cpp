@@ -127,6 +127,10 @@ void World::destroyComponentNow(Component* c) {
         updateList[c->updateIndex_] = nullptr;
     }
     c->updateIndex_ = -1;
+    if (c->scheduledOwner_) {
+        c->scheduledOwner_ = false;
+        std::erase(scheduledOwners, c);
+    }
 }
 
 void World::destroyObjectNow(GameObject* go) {
@@ -269,9 +273,19 @@ bool RoutineDue(const RoutineWait* wait, const World& w) {
 }  // namespace
 
 void World::runRoutines() {
-    const std::size_t n = updateList.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList[i];
+    if (scheduledOwners.empty()) {
+        return;
+    }
+    // In update order, as a pass over every component would run them; read back through the
+    // update list, whose slot a component destroyed during the pass leaves empty.
+    std::vector<int> order;
+    order.reserve(scheduledOwners.size());
+    for (const Component* c : scheduledOwners) {
+        order.push_back(c->updateIndex_);
+    }
+    std::sort(order.begin(), order.end());
+    for (const int i : order) {
+        Component* c = i >= 0 && i < static_cast<int>(updateList.size()) ? updateList[i] : nullptr;
         if (c == nullptr || c->gameObject_ == nullptr) {
             continue;
         }
@@ -314,6 +328,13 @@ void World::runRoutines() {
             std::erase_if(c->invokes_, [](const auto& inv) { return inv.cancelled; });
         }
     }
+    std::erase_if(scheduledOwners, [](Component* c) {
+        if (!c->routines_.empty() || !c->invokes_.empty()) {
+            return false;
+        }
+        c->scheduledOwner_ = false;
+        return true;
+    });
 }
 
 void World::runCallbacks(Callback which) {
@@ -387,6 +408,8 @@ void World::resetAll() {
     // OnDestroy callbacks may have created objects; those go without callbacks.
     objects.clear();
     updateList.clear();
+    // Components freed by the clear above are gone; their flags go with them.
+    scheduledOwners.clear();
     scenes.clear();
     activeScene = 0;
     pendingSceneOps.clear();

@@ -24,6 +24,8 @@ class World {
     // Components with per-frame callbacks, in creation order; null slots are compacted at
     // the end of the frame.
     std::vector<Component*> updateList;
+    // Components holding routines or invokes, so their pass visits only those.
+    std::vector<Component*> scheduledOwners;
 
     std::vector<Scene> scenes;
     int activeScene = 0;  // handle

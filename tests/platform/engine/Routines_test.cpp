@@ -342,3 +342,22 @@ TEST_F(RoutineTest, AnAwaitedRoutineStopsWithItsOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Invokes and routines of several components run in the components' creation order, however
+// the work was scheduled; a component whose work is done is visited no more.
+TEST_F(RoutineTest, ScheduledWorkRunsInCreationOrder) {
+    std::vector<std::string> ran;
+    auto* a = GameObject::Create("A")->AddComponent<Runner>();
+    auto* b = GameObject::Create("B")->AddComponent<Runner>();
+    auto* c = GameObject::Create("C")->AddComponent<Runner>();
+    Engine::Step(kStep);
+    c->Invoke([&] { ran.push_back("c"); }, 0.0f);
+    b->Invoke([&] { ran.push_back("b"); }, 0.0f);
+    a->Invoke([&] { ran.push_back("a"); }, 0.0f);
+    Engine::Step(kStep);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+}  // namespace
