@@ -180,3 +180,28 @@ TEST_F(GateBallMenuMatchTest, APracticeFromTheMenuLeavesAPracticeRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// Practice from its button, then the practice bar's exit button and the exit dialog's Yes lead
+// back to the main menu.
+TEST_F(GateBallMenuMatchTest, ThePracticeBarsExitAndYesLeadBackToTheMenu) {
+    const std::string exit = "GAMEPLAY_GATEBALLPRACTICE1/HudPanels/StatusBar02/Exit";
+    ASSERT_TRUE(h_.TapWidget("GameSelect01/BackImg/Practice"));
+    StepUntilLoaded();
+    for (int frame = 0; frame < 60 * 5 && !h_.IsShown(exit); ++frame) {
+        h_.Step();
+    }
+    h_.Step(90);  // the bar has slid in
+    ASSERT_TRUE(h_.TapWidget(exit));
+    h_.Step();
+    ASSERT_TRUE(SceneManager::IsLoaded("PopExitGame"));
+    ASSERT_TRUE(h_.TapWidget("POP_EXIT_GAME/Panel/ButYes"));
+    h_.Step(2);
+    EXPECT_TRUE(SceneManager::IsLoaded(GameSelect01::kSceneName));
+    EXPECT_FALSE(SceneManager::IsLoaded("PopExitGame"));
+    EXPECT_EQ(GolfDocment::gPlay.m_ViewMode.load(), _VIEW_MODE::SELECT);
+    EXPECT_FALSE(GolfDocment::gViewDlg.m_Pop_GameExit);
+}
+
+}  // namespace
