@@ -8,9 +8,13 @@
 #include <string>
 
 #include "ContentRegistry.h"
+#include "gateball/GateBallPlay.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/os/AppPaths.h"
+#include "play/GolfProcessorMain.h"
+#include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
 #include "support/Harness.h"
 
@@ -50,6 +54,16 @@ class MenuFixture : public ::testing::Test {
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The persistent main root as the shell builds it for play: frame clock, play processors
+    // and the gateball play object.
+    static GameObject* BuildPlayRoot() {
+        GameObject* root = GameObject::Create("MainProcessor");
+        Object::DontDestroyOnLoad(root);
+        root->AddComponent<GolfProcessorMain>();
+        BuildPlayProcessors(root->transform());
+        BuildGateBallPlay(*root);
+        return root;
     }
     // The first component T on the named object, or null.
     template <class T>

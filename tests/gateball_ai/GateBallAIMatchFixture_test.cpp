@@ -32,11 +32,7 @@ class GateBallAIMatchFixtureTest : public MenuFixture {
                 SceneManager::Register(popup, [name] { GameObject::Create(name); });
             }
         }
-        GameObject* root = GameObject::Create("MainProcessor");
-        Object::DontDestroyOnLoad(root);
-        root->AddComponent<GolfProcessorMain>();
-        BuildPlayProcessors(root->transform());
-        BuildGateBallPlay(*root);
+        BuildPlayRoot();
     }
     static GateBallAIMatchFixture::Settings Small() {
         GateBallAIMatchFixture::Settings s;

@@ -57,11 +57,7 @@ class GateBallAIMatchTest : public MenuFixture {
                 SceneManager::Register(popup, [name] { GameObject::Create(name); });
             }
         }
-        GameObject* root = GameObject::Create("MainProcessor");
-        Object::DontDestroyOnLoad(root);
-        root->AddComponent<GolfProcessorMain>();
-        BuildPlayProcessors(root->transform());
-        BuildGateBallPlay(*root);
+        BuildPlayRoot();
         ASSERT_TRUE(h_.LoadScene(GameSelect01::kSceneName));
         h_.Step();
     }

@@ -29,11 +29,7 @@ class PracticeStatisticsTest : public MenuFixture {
     void SetUp() override {
         MenuFixture::SetUp();
         std::filesystem::create_directories(Play("Loading"));
-        GameObject* root = GameObject::Create("MainProcessor");
-        Object::DontDestroyOnLoad(root);
-        root->AddComponent<GolfProcessorMain>();
-        BuildPlayProcessors(root->transform());
-        BuildGateBallPlay(*root);
+        BuildPlayRoot();
         ASSERT_TRUE(h_.LoadScene(GameSelect01::kSceneName));
         h_.Step();
         ASSERT_TRUE(h_.TapWidget("GameSelect01/BackImg/Practice"));
