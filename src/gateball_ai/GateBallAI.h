@@ -167,6 +167,10 @@ class GateBallAI {
     // Close-ball check and band of either gate.
     static void SetInBall_Gate(const GolfHole& hole, const GolfUser& player, const Vector3& ball,
                                const Vector3& gate, const GateAxes& axes);
+    // The near bands' first checks: an opponent within 3 m and within `ahead` degrees of the
+    // line, else an own ball within 2 m, is touched. True when a touch was planned.
+    static bool SetInBall_Gate_TouchNear(const GolfHole& hole, const GolfUser& player,
+                                         const Vector3& ball, const Vector3& dir, float ahead);
     static void SetInBall_Gate_Dist1(const GolfHole& hole, const GolfUser& player,
                                      const Vector3& ball, const Vector3& gate, const Vector3& dir,
                                      float dist, float angle, const GateAxes& axes);

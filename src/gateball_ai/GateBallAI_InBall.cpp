@@ -110,17 +110,25 @@ void GateBallAI::SetInBall_Gate(const GolfHole& hole, const GolfUser& player, co
     }
 }
 
-void GateBallAI::SetInBall_Gate_Dist1(const GolfHole& hole, const GolfUser& player,
-                                      const Vector3& ball, const Vector3& gate, const Vector3& dir,
-                                      float dist, float angle, const GateAxes& axes) {
+bool GateBallAI::SetInBall_Gate_TouchNear(const GolfHole& hole, const GolfUser& player,
+                                          const Vector3& ball, const Vector3& dir, float ahead) {
     const GolfReturn opponent = SearchRadius_My_TeamNext(hole, player, 3.0f);
-    if (opponent.m_Return && Ahead(ball, opponent.m_Pos1, dir, 80.0f)) {
+    if (opponent.m_Return && Ahead(ball, opponent.m_Pos1, dir, ahead)) {
         SetInBall_Touch1(hole, player, opponent.m_Pos1);
-        return;
+        return true;
     }
     const GolfReturn own = SearchRadius_My_TeamPlay(hole, player, 2.0f);
     if (own.m_Return) {
         SetInBall_Touch1(hole, player, own.m_Pos1);
+        return true;
+    }
+    return false;
+}
+
+void GateBallAI::SetInBall_Gate_Dist1(const GolfHole& hole, const GolfUser& player,
+                                      const Vector3& ball, const Vector3& gate, const Vector3& dir,
+                                      float dist, float angle, const GateAxes& axes) {
+    if (SetInBall_Gate_TouchNear(hole, player, ball, dir, 80.0f)) {
         return;
     }
     if (angle > 90.0f) {
@@ -177,14 +185,7 @@ void GateBallAI::SetInBall_Gate_Dist1_Face(const GolfHole& hole, const GolfUser&
 void GateBallAI::SetInBall_Gate_Dist2(const GolfHole& hole, const GolfUser& player,
                                       const Vector3& ball, const Vector3& gate, const Vector3& dir,
                                       float dist, float angle, const GateAxes& axes) {
-    const GolfReturn opponent = SearchRadius_My_TeamNext(hole, player, 3.0f);
-    if (opponent.m_Return && Ahead(ball, opponent.m_Pos1, dir, 60.0f)) {
-        SetInBall_Touch1(hole, player, opponent.m_Pos1);
-        return;
-    }
-    const GolfReturn own = SearchRadius_My_TeamPlay(hole, player, 2.0f);
-    if (own.m_Return) {
-        SetInBall_Touch1(hole, player, own.m_Pos1);
+    if (SetInBall_Gate_TouchNear(hole, player, ball, dir, 60.0f)) {
         return;
     }
     if (angle > 90.0f) {
