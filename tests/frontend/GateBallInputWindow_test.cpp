@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ContentRegistry.h"
+#include "WindowRig.h"
 #include "XvfbSelfRun.h"
 #include "gateball/GamePlay_GateBallSenPlay.h"
 #include "gateball/PopGateBallBoard.h"
@@ -35,7 +36,6 @@ namespace {
 using _GolfLib::GolfDocment;
 
 constexpr const char* kInnerVariable = "TOVARIX_GATEBALL_WINDOW_INNER";
-constexpr float kStep = 1.0f / 60.0f;
 
 struct Rgb {
     float r = 0.0f, g = 0.0f, b = 0.0f;
@@ -57,19 +57,8 @@ class GateBallInputWindowInner : public ::testing::Test {
   public:
     void TestBody() override {
         Harness harness;
-        SdlWindow window;
-        ASSERT_TRUE(window.Open({1280, 720, false, "gateball input"}));
-        GlSceneRenderer scene;
-        GlUiRenderer ui;
-        ASSERT_TRUE(scene.Init());
-        ASSERT_TRUE(ui.Init());
-        FontAtlas fonts;
-        WidgetDrawer widgets(fonts);
-        const int w = window.drawableWidth();
-        const int h = window.drawableHeight();
-        SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
-        ASSERT_NE(sdlWindow, nullptr);
-        window.PumpEvents();
+        frontend_test::WindowRig rig;
+        ASSERT_TRUE(rig.Open("gateball input"));
 
         RegisterAllContent();
         GolfDocment::gCourse.CourseData_MakeBuiltIn();
@@ -85,47 +74,12 @@ class GateBallInputWindowInner : public ::testing::Test {
         ASSERT_TRUE(SceneManager::LoadSceneNow("GamePlay_GateBallSenPlay"));
         ASSERT_TRUE(SceneManager::LoadSceneNow(PopGateBallBoard::kScene, LoadSceneMode::Additive));
 
-        auto frame = [&] {
-            window.PumpEvents();
-            GolfDocment::gPlay.m_TimeMove = kStep;
-            Engine::Step(kStep);
-            scene.Render(w, h);
-            widgets.Build(w, h);
-            widgets.Render(ui, scene.textures());
-            window.Present();
-        };
-        auto capture = [&] {
-            scene.Render(w, h);
-            widgets.Build(w, h);
-            widgets.Render(ui, scene.textures());
-            auto image = GlScreenCapture::ReadFramebuffer(w, h);
-            return image.value_or(GlImage{});
-        };
-        // Screen points (origin bottom left) as window rows from the top.
-        auto button = [&](Uint32 type, Vector2 at) {
-            SDL_WarpMouseInWindow(sdlWindow, static_cast<int>(at.x), h - static_cast<int>(at.y));
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(at.x);
-            e.button.y = h - static_cast<int>(at.y);
-            SDL_PushEvent(&e);
-        };
-        auto move = [&](Vector2 at) {
-            SDL_WarpMouseInWindow(sdlWindow, static_cast<int>(at.x), h - static_cast<int>(at.y));
-            SDL_Event e{};
-            e.type = SDL_MOUSEMOTION;
-            e.motion.x = static_cast<int>(at.x);
-            e.motion.y = h - static_cast<int>(at.y);
-            SDL_PushEvent(&e);
-        };
-
-        frame();
-        frame();
+        rig.Frame();
+        rig.Frame();
         auto* board = GameObject::Find(PopGateBallBoard::kScene)->GetComponent<PopGateBallBoard>();
         ASSERT_NE(board, nullptr);
         ASSERT_TRUE(GolfDocment::gViewDlg.m_Pop_GateBall_Board);
-        GlImage shot = capture();
+        GlImage shot = rig.Capture();
         ASSERT_FALSE(shot.empty());
         // The court picture is green; slot 0's mark is drawn in the leading team's red.
         const Vector3 c = board->m_MiniMap_ImgPos;
@@ -139,11 +93,11 @@ class GateBallInputWindowInner : public ::testing::Test {
         // The board's button through the window's mouse.
         const Vector3 ok =
             GameObject::Find("PopGateBallBoard/MainMesh/ButExit")->transform()->position();
-        button(SDL_MOUSEBUTTONDOWN, {ok.x, ok.y});
-        frame();
-        button(SDL_MOUSEBUTTONUP, {ok.x, ok.y});
-        frame();
-        frame();
+        rig.Button(SDL_MOUSEBUTTONDOWN, {ok.x, ok.y});
+        rig.Frame();
+        rig.Button(SDL_MOUSEBUTTONUP, {ok.x, ok.y});
+        rig.Frame();
+        rig.Frame();
         EXPECT_EQ(GameObject::Find(PopGateBallBoard::kScene), nullptr);
         ASSERT_FALSE(GolfDocment::gViewDlg.m_Pop_GateBall_Board);
 
@@ -152,29 +106,29 @@ class GateBallInputWindowInner : public ::testing::Test {
         ASSERT_NE(swing, nullptr);
         const auto& box = swing->m_Touch_StartBoxPos;
         const Vector2 circle{0.5f * (box[0].x + box[1].x), 0.5f * (box[0].y + box[1].y)};
-        const GlImage overlay = capture();
+        const GlImage overlay = rig.Capture();
         GolfDocment::gUser.UserData_GetSlot(0)->m_AI_State = true;
-        frame();
-        const GlImage hidden = capture();
+        rig.Frame();
+        const GlImage hidden = rig.Capture();
         GolfDocment::gUser.UserData_GetSlot(0)->m_AI_State = false;
-        frame();
+        rig.Frame();
         const Rgb drawn = PixelAt(overlay, circle);
         const Rgb bare = PixelAt(hidden, circle);
         EXPECT_GT(drawn.r + drawn.g + drawn.b, bare.r + bare.g + bare.b + 0.3f)
             << "the start circle draws over the view";
 
         // Down on the circle, pulled to the gauge's bottom, let go.
-        button(SDL_MOUSEBUTTONDOWN, circle);
-        frame();
+        rig.Button(SDL_MOUSEBUTTONDOWN, circle);
+        rig.Frame();
         EXPECT_EQ(swing->m_Touch_ReadyState, 1);
         const Vector2 bottom{circle.x - 30.0f, swing->m_Touch_GaugeBoxPos[0].y - 20.0f};
-        move(bottom);
-        frame();
-        frame();
+        rig.Move(bottom);
+        rig.Frame();
+        rig.Frame();
         EXPECT_FLOAT_EQ(swing->m_Touch_GaugeBack->fillAmount(), 1.0f);
         EXPECT_FALSE(GolfDocment::gShotData.Event_IsSet());
-        button(SDL_MOUSEBUTTONUP, bottom);
-        frame();
+        rig.Button(SDL_MOUSEBUTTONUP, bottom);
+        rig.Frame();
         EXPECT_TRUE(GolfDocment::gShotData.Event_IsSet());
         EXPECT_FLOAT_EQ(GolfDocment::gShotData.m_SpeedEx_World, 11.22f);
         EXPECT_FLOAT_EQ(GolfDocment::gShotData.m_Angle_Side, -swing->m_Touch_DirAngNum);

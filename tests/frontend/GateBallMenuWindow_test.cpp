@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ContentRegistry.h"
+#include "WindowRig.h"
 #include "XvfbSelfRun.h"
 #include "gateball/GameSelect01.h"
 #include "gateball/GameSetup_GateBallCourt01.h"
@@ -34,7 +35,6 @@ namespace {
 using _GolfLib::GolfDocment;
 
 constexpr const char* kInnerVariable = "TOVARIX_GATEBALL_MENU_WINDOW_INNER";
-constexpr float kStep = 1.0f / 60.0f;
 
 TEST(GateBallMenuWindow, MenuAndSetupDrawAndTakeTheMouse) {
     if (std::getenv(kInnerVariable) != nullptr) {
@@ -47,58 +47,24 @@ class GateBallMenuWindowInner : public ::testing::Test {
   public:
     void TestBody() override {
         Harness harness;
-        SdlWindow window;
-        ASSERT_TRUE(window.Open({1280, 720, false, "gateball menu"}));
-        GlSceneRenderer scene;
-        GlUiRenderer ui;
-        ASSERT_TRUE(scene.Init());
-        ASSERT_TRUE(ui.Init());
-        FontAtlas fonts;
-        WidgetDrawer widgets(fonts);
-        const int w = window.drawableWidth();
-        const int h = window.drawableHeight();
-        SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
-        ASSERT_NE(sdlWindow, nullptr);
-        window.PumpEvents();
+        frontend_test::WindowRig rig;
+        ASSERT_TRUE(rig.Open("gateball menu"));
 
         RegisterAllContent();
         GolfDocment::gCourse.CourseData_MakeBuiltIn();
         ASSERT_TRUE(SceneManager::LoadSceneNow(GameSelect01::kSceneName));
 
-        auto frame = [&] {
-            window.PumpEvents();
-            GolfDocment::gPlay.m_TimeMove = kStep;
-            Engine::Step(kStep);
-            scene.Render(w, h);
-            widgets.Build(w, h);
-            widgets.Render(ui, scene.textures());
-            window.Present();
-        };
-        // A click at a screen point (origin bottom left) through the window's mouse.
+        // A click on a widget's position through the window's mouse.
         auto click = [&](const char* path) {
             const GameObject* target = GameObject::Find(path);
             ASSERT_NE(target, nullptr) << path;
             const Vector3 at = target->transform()->position();
-            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_WarpMouseInWindow(sdlWindow, static_cast<int>(at.x),
-                                      h - static_cast<int>(at.y));
-                SDL_Event e{};
-                e.type = type;
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.x = static_cast<int>(at.x);
-                e.button.y = h - static_cast<int>(at.y);
-                SDL_PushEvent(&e);
-                frame();
-            }
-            frame();
+            rig.Click({at.x, at.y});
         };
 
-        frame();
-        frame();
-        scene.Render(w, h);
-        widgets.Build(w, h);
-        widgets.Render(ui, scene.textures());
-        const GlImage shot = GlScreenCapture::ReadFramebuffer(w, h).value_or(GlImage{});
+        rig.Frame();
+        rig.Frame();
+        const GlImage shot = rig.Capture();
         ASSERT_FALSE(shot.empty());
         // The court match's button is drawn green, away from its caption.
         const Vector3 court =
