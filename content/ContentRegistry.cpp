@@ -5,6 +5,7 @@
 #include "fixtures/GreenFixture.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "holes/GolfHoleScenes.h"
 #include "hud/HudPanels.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
@@ -17,6 +18,7 @@
 
 void RegisterAllContent() {
     RegisterCourtScenes();
+    RegisterGolfHoleScenes();
     RegisterShellScenes();
     RegisterSensorScenes();
     RegisterPlayScenes();
