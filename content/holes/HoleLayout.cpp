@@ -128,11 +128,12 @@ float HoleLayout::Height(float x, float z) const {
         const float dz = z - t.centre.z;
         const float u = std::fabs(dx * t.forward.x + dz * t.forward.z);
         const float v = std::fabs(dx * t.forward.z - dz * t.forward.x);
-        const float sd = std::max(u - kTeeHalfAlong, v - kTeeHalfAcross);
-        h += (t.level - h) * Smooth(8.0f, 1.0f, sd);
+        const float sd = std::max(u - t.halfAlong, v - kTeeHalfAcross);
+        // Level 4 m past the box, so every coarse cell holding a point of the box is level.
+        h += (t.level - h) * Smooth(14.0f, 4.0f, sd);
     }
     for (const HoleEllipse& b : bunkers) {
-        h -= 0.5f * Smooth(1.0f, -3.0f, b.Sd(x, z));
+        h -= 0.5f * Smooth(1.5f, -4.0f, b.Sd(x, z));
     }
     for (const HoleWater& w : waters) {
         const float sd = w.shape.Sd(x, z);
@@ -233,7 +234,7 @@ HoleSurface HoleLayout::SurfaceAt(float x, float z) const {
     for (const TeeBox& t : teeBoxes) {
         const float dx = x - t.centre.x;
         const float dz = z - t.centre.z;
-        if (std::fabs(dx * t.forward.x + dz * t.forward.z) <= kTeeHalfAlong &&
+        if (std::fabs(dx * t.forward.x + dz * t.forward.z) <= t.halfAlong &&
             std::fabs(dx * t.forward.z - dz * t.forward.x) <= kTeeHalfAcross) {
             return HoleSurface::FAIR1;
         }
@@ -580,27 +581,23 @@ std::optional<HoleLayout> LayOutHole(const std::string& scene, const _GolfLib::G
     const Vector3 first = (l.line[1] - l.line[0]).normalized();
     for (std::size_t i = 0; i < 5; ++i) {
         l.tees[i] = l.AtStation(lengths[i]);
-        bool shared = false;
-        for (const HoleLayout::TeeBox& box : l.teeBoxes) {
-            shared = shared || Flat(box.centre, l.tees[i]) < 0.01f;
-        }
-        if (shared) {
-            continue;
-        }
-        HoleLayout::TeeBox box;
-        box.centre = l.tees[i];
-        box.forward = first;
-        box.level = 0.0f;
-        l.teeBoxes.push_back(box);
     }
-    for (std::size_t i = 0; i < l.teeBoxes.size(); ++i) {
-        HoleLayout::TeeBox& box = l.teeBoxes[i];
-        box.level = l.Height(box.centre.x, box.centre.z) + 0.25f;
-        for (std::size_t j = 0; j < i; ++j) {
-            if (Flat(l.teeBoxes[j].centre, box.centre) < 16.0f) {
-                box.level = l.teeBoxes[j].level;
-            }
+    // One level box per group of tees less than 14 m apart along the leg.
+    std::array<float, 4> byLength = {lengths[0], lengths[1], lengths[2], lengths[3]};
+    std::sort(byLength.begin(), byLength.end());
+    for (std::size_t i = 0; i < byLength.size();) {
+        std::size_t j = i;
+        while (j + 1 < byLength.size() && byLength[j + 1] - byLength[j] < 14.0f) {
+            ++j;
         }
+        const float mid = (byLength[i] + byLength[j]) * 0.5f;
+        HoleLayout::TeeBox box;
+        box.centre = l.AtStation(mid);
+        box.forward = first;
+        box.halfAlong = (byLength[j] - byLength[i]) * 0.5f + HoleLayout::kTeeHalfAlong;
+        box.level = l.Height(box.centre.x, box.centre.z);
+        l.teeBoxes.push_back(box);
+        i = j + 1;
     }
     // Aims: 230 m and 170 m along the line, the first turning point when nearer, the cup on
     // a par 3.
@@ -679,6 +676,17 @@ std::optional<HoleLayout> LayOutHole(const std::string& scene, const _GolfLib::G
             const HoleSurface s = l.SeenAt(aim.x, aim.z);
             if (wanted > 0 && !IsFair(s)) {
                 return fail(std::string("an aim lies on ") + HoleSurfaceName(s) + " at " + At(aim));
+            }
+        }
+    }
+    for (const HoleEllipse& b : l.bunkers) {
+        const HoleEllipse edge = b.Grown(1.5f);
+        for (int k = 0; k < 32; ++k) {
+            const float a = static_cast<float>(k) * Mathf::PI / 16.0f;
+            const Vector3 p = edge.centre + edge.dir * (edge.a * std::cos(a)) +
+                              Right(edge.dir) * (edge.b * std::sin(a));
+            if (l.green.Sd(p.x, p.z) < HoleLayout::kApron + 0.5f) {
+                return fail("a bunker reaches into the green or its fringe at " + At(p));
             }
         }
     }

@@ -102,11 +102,12 @@ struct HoleLayout {
     std::array<Vector3, 5> aimsWoman{};
     std::vector<Vector3> turns;
     std::vector<Vector3> guide;
-    // A level tee box: tees close together share one level.
+    // A level tee box: tees close together share one box.
     struct TeeBox {
         Vector3 centre;
         Vector3 forward;
-        float level = 0.0f;  // m
+        float halfAlong = kTeeHalfAlong;  // m
+        float level = 0.0f;               // m
     };
     std::vector<TeeBox> teeBoxes;
     HoleEllipse green;
