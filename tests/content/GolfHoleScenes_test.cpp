@@ -70,10 +70,6 @@ int AreaAt(const Vector3& p) {
     return a && a->m_Return ? a->m_Area : -1;
 }
 
-bool IsFair(int code) {
-    return code == Code(_GOLF_AREA::FAIR);
-}
-
 Vector3 Turned(const Vector3& d, float degrees) {
     return Quaternion::Euler(0.0f, degrees, 0.0f) * d;
 }
