@@ -391,14 +391,19 @@ bool TreeSpotFree(const HoleLayout& l, const Vector3& p, const Vector3& white) {
     if (l.SurfaceAt(p.x, p.z) != HoleSurface::ROUGH || !l.InBounds(p.x, p.z)) {
         return false;
     }
-    for (int k = 0; k < 8; ++k) {
-        const float a = static_cast<float>(k) * Mathf::PI * 0.25f;
-        const float x = p.x + 7.0f * std::cos(a);
-        const float z = p.z + 7.0f * std::sin(a);
-        const HoleSurface s = l.SeenAt(x, z);
-        if (s != HoleSurface::ROUGH && s != HoleSurface::OB && s != HoleSurface::OB_OUT) {
-            return false;
+    // The terrain is drawn in 4 m cells, so the rough must reach well past the trunk.
+    for (const float r : {3.5f, 7.0f}) {
+        for (int k = 0; k < 12; ++k) {
+            const float a = static_cast<float>(k) * Mathf::PI / 6.0f;
+            const HoleSurface s = l.SeenAt(p.x + r * std::cos(a), p.z + r * std::sin(a));
+            if (s != HoleSurface::ROUGH && s != HoleSurface::OB && s != HoleSurface::OB_OUT) {
+                return false;
+            }
         }
+    }
+    if (l.road && std::fabs((p.x - l.roadPoint.x) * l.roadDir.z -
+                            (p.z - l.roadPoint.z) * l.roadDir.x) < l.roadHalfWidth + 8.0f) {
+        return false;
     }
     // Clear of the approach game's start spots and of every aim, tee and drop point.
     const Vector3 toWhite = Vector3{white.x - l.cup.x, 0.0f, white.z - l.cup.z}.normalized();

@@ -22,6 +22,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/widgets/Image.h"
@@ -234,6 +236,48 @@ TEST_F(GolfHoleTest, ProbesFindTheSurfacesThePlayRulesNeed) {
           _GOLF_AREA::OB_BUNKER, _GOLF_AREA::OB_STONE, _GOLF_AREA::OB_WATER, _GOLF_AREA::OB_HAZARD,
           _GOLF_AREA::OB_OUT}) {
         EXPECT_EQ(codes.count(Code(a)), 1u) << "code " << Code(a) << " found nowhere";
+    }
+}
+
+// The terrain stays within 50,000 triangles with 1 m cells over greens and aprons; trees stand
+// in the rough only; pond beds lie at least 1 m under the water.
+TEST_F(GolfHoleTest, TerrainCellsTreesAndPondBeds) {
+    const GolfFunction_Terrain terrain;
+    for (int n = 1; n <= 18; ++n) {
+        LoadHole(n);
+        const HoleLayout* layout = GolfHoleLayout(HoleName(n));
+        ASSERT_NE(layout, nullptr);
+        GameObject* ground = GameObject::Find("21_TERRAIN/Terrain");
+        ASSERT_NE(ground, nullptr);
+        const std::shared_ptr<Mesh> mesh = ground->GetComponent<MeshFilter>()->sharedMesh();
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_LE(mesh->triangleCount(), 50000) << n;
+        for (const HoleSurface s : {HoleSurface::GREEN, HoleSurface::APRON}) {
+            const std::vector<int>& list = mesh->GetTriangles(static_cast<int>(s));
+            EXPECT_FALSE(list.empty()) << n;
+            for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const Vector3 a = mesh->vertices()[static_cast<std::size_t>(list[i + k])];
+                    const Vector3 b =
+                        mesh->vertices()[static_cast<std::size_t>(list[i + (k + 1) % 3])];
+                    ASSERT_LE(std::fabs(a.x - b.x), 1.0f + 1e-3f) << n;
+                    ASSERT_LE(std::fabs(a.z - b.z), 1.0f + 1e-3f) << n;
+                }
+            }
+        }
+        GameObject* trees = GameObject::Find("99_OBJECT/TREE");
+        ASSERT_NE(trees, nullptr) << n;
+        EXPECT_GE(trees->transform()->childCount(), 10) << n;
+        for (Transform* tree : trees->transform()->children()) {
+            EXPECT_EQ(AreaAt(tree->position()), Code(_GOLF_AREA::ROUGH))
+                << n << " " << tree->gameObject()->name();
+        }
+        for (const HoleWater& w : layout->waters) {
+            const Vector3 top{w.shape.centre.x, 500.0f, w.shape.centre.z};
+            const auto land = terrain.RayPosDir_Land(top);
+            ASSERT_TRUE(land.has_value()) << n;
+            EXPECT_LE(land->m_Pos.y, w.level - 1.0f) << n;
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/os/PlatformLog.h"
 #include "platform/render/GlAssets.h"
 #include "platform/render/GlImageFile.h"
+#include "platform/render/Texture2D.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/GUI.h"
 #include "platform/widgets/Image.h"
@@ -206,6 +207,38 @@ TEST_F(WidgetDrawerTest, SpritesComeFromTheAssetsByResourcePath) {
         }
     }
     EXPECT_TRUE(spriteTexture);
+    EXPECT_EQ(LogLinesWith("sprite"), 0);
+}
+
+// A texture registered in memory under a sprite's path is drawn before the file there: its
+// shape, not the file's, sets the preserved aspect, and nothing is reported missing.
+TEST_F(WidgetDrawerTest, RegisteredTexturesComeBeforeSpriteFiles) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("tovarix_registered_" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "Hole");
+    GlImage tall(2, 4);
+    std::fill(tall.rgba.begin(), tall.rgba.end(), std::uint8_t{255});
+    ASSERT_TRUE(GlImageFile::WritePng((root / "Hole" / "Map.png").string(), tall));
+    AppPaths::SetAssetsFolder(root.string());
+    auto wide = Texture2D::Create(4, 2);
+    wide->Fill(Color::white());
+    Texture2D::RegisterResource("Hole/Map", wide);
+
+    constexpr Color kColor{0.2f, 0.4f, 0.9f, 1.0f};
+    GameObject* go = CentredWidget("Map", {200.0f, 200.0f});
+    auto* image = go->AddComponent<Image>();
+    image->setColor(kColor);
+    image->setSprite("Hole/Map");
+    image->setPreserveAspect(true);
+    const ImDrawData& data = Draw();
+    Texture2D::UnregisterResource("Hole/Map");
+    AppPaths::SetAssetsFolder("");
+    std::filesystem::remove_all(root);
+
+    EXPECT_EQ(drawer_.lastStats().panels, 0);
+    const Coverage cov = CoverageOf(data, kColor);
+    EXPECT_NEAR(cov.max.x - cov.min.x, 200.0f, 0.01f);
+    EXPECT_NEAR(cov.max.y - cov.min.y, 100.0f, 0.01f);
     EXPECT_EQ(LogLinesWith("sprite"), 0);
 }
 
