@@ -156,7 +156,7 @@ HoleSurface HoleLayout::SurfaceAt(float x, float z) const {
     switch (kind) {
         case Kind::PuttingGreen:
         case Kind::MiniGreen: {
-            const float farZ = kind == Kind::PuttingGreen ? 22.0f : 23.5f;
+            const float farZ = kind == Kind::PuttingGreen ? 22.0f : 24.0f;
             const float nearZ = kind == Kind::PuttingGreen ? -13.0f : -5.0f;
             const float halfX = kind == Kind::PuttingGreen ? 11.0f : 7.0f;
             const float out =

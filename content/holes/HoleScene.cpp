@@ -70,27 +70,6 @@ std::string Numbered(const char* prefix, int n) {
     return name;
 }
 
-// A flat ring round the cup of `radius` (before the object's scale), a strip `width` wide.
-std::shared_ptr<Mesh> Ring(float radius, float width) {
-    constexpr int kSegments = 64;
-    std::vector<Vector3> v;
-    std::vector<int> t;
-    for (int i = 0; i <= kSegments; ++i) {
-        const float a = Mathf::PI * 2.0f * static_cast<float>(i) / kSegments;
-        v.push_back({(radius - width) * std::cos(a), 0.0f, (radius - width) * std::sin(a)});
-        v.push_back({(radius + width) * std::cos(a), 0.0f, (radius + width) * std::sin(a)});
-    }
-    for (int i = 0; i < kSegments; ++i) {
-        const int a = 2 * i;
-        t.insert(t.end(), {a, a + 3, a + 1, a, a + 2, a + 3});
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->setVertices(std::move(v));
-    mesh->setTriangles(std::move(t));
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
 // The cup: the marker on the green (drawn as a dark disc) and the bottom disc 0.15 m under it,
 // a terrain collider of the HOLECUP material, under `parent` at local `at`.
 void Cup(Transform* parent, const Vector3& at) {
@@ -180,7 +159,7 @@ void Rings(Transform* root) {
         GameObject* ring = GameObject::Create(name, root);
         ring->transform()->setLocalPosition({0.0f, 0.01f, 0.0f});
         ring->transform()->setLocalScale({10.0f, 10.0f, 10.0f});
-        Draw(ring, Ring(radius, 0.003f), look);
+        Draw(ring, PrimitiveMesh::FlatRing(radius - 0.003f, radius + 0.003f, 64), look);
     }
 }
 
