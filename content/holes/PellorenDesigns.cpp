@@ -98,11 +98,12 @@ std::array<HoleDesign, 18> Rows() {
     r[10].bunkers = {F{140.0f, 23.0f, 8.0f, 4.5f, 0.0f}};
     r[10].greenside = {F{4.0f, -20.0f, 5.0f, 3.0f, 0.0f}};
     r[10].greenSlope = 1.3f;
-    // 12: par 5, the long one: a right-angled step round the trees.
+    // 12: par 5, the long one: past a pond, then a right-angled step round the trees.
     r[11].heading = 0.0f;
     r[11].turns = {70.0f, -70.0f};
     r[11].legs = {200.0f, 180.0f};
     r[11].corridor = 50.0f;
+    r[11].ponds = {F{480.0f, 29.0f, 16.0f, 7.0f, 0.0f}};
     r[11].bunkers = {F{300.0f, 24.0f, 8.0f, 4.5f, 0.0f}};
     r[11].greenside = {F{5.0f, -20.0f, 5.0f, 3.0f, 0.0f}, F{3.0f, 20.0f, 5.0f, 3.0f, 0.0f}};
     r[11].greenSlope = 1.7f;

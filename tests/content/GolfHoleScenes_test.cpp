@@ -283,10 +283,15 @@ TEST_F(GolfHoleTest, TerrainCellsTreesAndPondBeds) {
 
 // The approach game's start spot, searched as the mode scene searches it, takes its first
 // probe on every hole; a man on the BLUE tee of a par 4 or 5 gets the driver; a ball in a pond
-// is dropped on a drop point and a ball on the cart road within 5 m.
+// or a hazard is dropped on a drop point and a ball on the cart road within 5 m. The course
+// has water on three holes or more, a par 3 over water, dog-legs both ways and a road.
 TEST_F(GolfHoleTest, PlayRulesWorkOnEveryHole) {
     int ponds = 0;
+    int hazards = 0;
     int roads = 0;
+    int carries = 0;
+    int lefts = 0;
+    int rights = 0;
     for (int n = 1; n <= 18; ++n) {
         GolfHole& hole = LoadHole(n);
         const HoleLayout* layout = GolfHoleLayout(HoleName(n));
@@ -342,6 +347,38 @@ TEST_F(GolfHoleTest, PlayRulesWorkOnEveryHole) {
             const int area = ball.Move_GetArea();
             EXPECT_TRUE(area == Code(_GOLF_AREA::FAIR) || area == Code(_GOLF_AREA::ROUGH)) << n;
         }
+        for (const HoleEllipse& hazard : layout->hazards) {
+            ++hazards;
+            const Vector3 placed = dropFrom(layout->Ground(hazard.centre), _GOLF_AREA::HAZARD);
+            float nearest = 1e9f;
+            for (const auto& area : hole.m_DropArea_DataList) {
+                for (const Vector3& q : area.mList) {
+                    nearest = std::min(nearest, Flat(q, placed));
+                }
+            }
+            EXPECT_LT(nearest, 0.01f) << n << " dropped off the hazard's drop points";
+        }
+        if (hole.m_Hole_Par == 3) {
+            // Water between the WHITE tee and the cup makes a carry.
+            const Vector3 tee = hole.ShotPos_GetPosition(kWhite);
+            bool water = false;
+            for (float t = 0.0f; t <= 1.0f; t += 0.01f) {
+                water = water ||
+                        AreaAt(tee + (hole.m_HoleCup_Pos - tee) * t) == Code(_GOLF_AREA::WATER);
+            }
+            carries += water ? 1 : 0;
+        }
+        for (std::size_t i = 0; i < hole.m_InterPoint_PosList.size(); ++i) {
+            const Vector3 from =
+                i == 0 ? hole.ShotPos_GetPosition(kBlue) : hole.m_InterPoint_PosList[i - 1];
+            const Vector3 at = hole.m_InterPoint_PosList[i];
+            const Vector3 to = i + 1 < hole.m_InterPoint_PosList.size()
+                                   ? hole.m_InterPoint_PosList[i + 1]
+                                   : hole.m_HoleCup_Pos;
+            // Left-handed, y up: a positive y of (in x out) turns the line to the right.
+            const float turn = Vector3::Cross(at - from, to - at).y;
+            (turn > 0.0f ? rights : lefts) += 1;
+        }
         if (layout->road) {
             ++roads;
             const Vector3 onRoad = layout->Ground(layout->roadPoint);
@@ -353,7 +390,11 @@ TEST_F(GolfHoleTest, PlayRulesWorkOnEveryHole) {
         }
     }
     EXPECT_GE(ponds, 3);
+    EXPECT_GE(hazards, 1);
     EXPECT_GE(roads, 1);
+    EXPECT_GE(carries, 1) << "a par 3 over water";
+    EXPECT_GE(lefts, 1) << "dog-legs to the left";
+    EXPECT_GE(rights, 1) << "dog-legs to the right";
 }
 
 // The range: one tee for every colour, the cup on the centre line 250 m (or 250 yd) out in a
