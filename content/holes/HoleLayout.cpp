@@ -767,7 +767,6 @@ HoleLayout LayOutRange(const std::string& scene, bool yards) {
         l.aimsMan[i] = tee + Vector3{0.0f, 0.0f, -HoleLayout::kManAim};
         l.aimsWoman[i] = tee + Vector3{0.0f, 0.0f, -HoleLayout::kWomanAim};
     }
-    l.teeBoxes.push_back({tee, {0.0f, 0.0f, -1.0f}, 0.0f});
     l.green.centre = l.cup;
     l.green.a = 18.0f;
     l.green.b = 18.0f;
