@@ -63,8 +63,9 @@ std::string GolfHoleSceneName(int course, int holeNumber) {
 }
 
 void RegisterGolfHoleScenes() {
-    for (const auto& [scene, layout] : AllLayouts()) {
-        SceneManager::Register(scene, [layout] { HoleScene::Build(*layout); });
+    for (const auto& entry : AllLayouts()) {
+        const std::shared_ptr<const HoleLayout> layout = entry.second;
+        SceneManager::Register(entry.first, [layout] { HoleScene::Build(*layout); });
     }
 }
 

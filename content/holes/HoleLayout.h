@@ -8,7 +8,7 @@
 #include "platform/core/Vector3.h"
 
 namespace _GolfLib {
-class GolfHole;
+struct GolfHole;
 }
 struct HoleDesign;
 
