@@ -249,10 +249,11 @@ void BuildCourseTab(Transform* at, GameSetup_Stroke* frame) {
                                      .caption);
 }
 
-// One option line: caption, the -1 button, the value and the +1 button. Answers the line.
+// One option line: caption, the step-down button, the value and the step-up button. Answers
+// the line.
 template <class T>
 RectTransform* OptionLine(Transform* at, const char* name, int index, T* option,
-                          void (T::*step)(int), std::array<Handle<Text>, 2>& texts) {
+                          void (T::*step)(int), std::array<Handle<Text>, 2>& texts, int by = 1) {
     RectTransform* line =
         AddWidget(at, {.name = name,
                        .position = {0.0f, 170.0f - 95.0f * static_cast<float>(index)},
@@ -264,8 +265,8 @@ RectTransform* OptionLine(Transform* at, const char* name, int index, T* option,
     texts[1] =
         Hold(AddLabel(l, {.name = "Value", .position = {200.0f, 0.0f}, .size = {300.0f, 60.0f}},
                       {.fontSize = 28}));
-    Small(l, "Down", {10.0f, 0.0f}, {70.0f, 60.0f}, CallsWith(option, step, -1), "-");
-    Small(l, "Up", {390.0f, 0.0f}, {70.0f, 60.0f}, CallsWith(option, step, 1), "+");
+    Small(l, "Down", {10.0f, 0.0f}, {70.0f, 60.0f}, CallsWith(option, step, -by), "-");
+    Small(l, "Up", {390.0f, 0.0f}, {70.0f, 60.0f}, CallsWith(option, step, by), "+");
     return line;
 }
 
@@ -283,7 +284,8 @@ void BuildStrokeOptionTab(Transform* at, GameSetup_Stroke* frame) {
     Transform* content = frame->m_TabMode_Mesh[2].get()->transform();
     using O = GameSetup_StrokeOption;
     OptionLine(content, "DistUnit", 0, option, &O::ButClick_DistUnit, option->m_DistUnit);
-    OptionLine(content, "Concede", 1, option, &O::ButClick_Concede, option->m_Concede);
+    // A press moves the concede ring by 0.1 m, one step of the value shown.
+    OptionLine(content, "Concede", 1, option, &O::ButClick_Concede, option->m_Concede, 10);
     OptionLine(content, "GreenSpeed", 2, option, &O::ButClick_Green, option->m_GreenSpeed);
     option->m_DoubleParMesh = Of(OptionLine(content, "DoublePar", 3, option, &O::ButClick_DoublePar,
                                             option->m_DoubleParCap));
