@@ -111,8 +111,8 @@ Frame BuildFrame(T* frame, Image* back, std::array<Handle<GameObject>, T::kTabs>
         AddWidget(f.at, {.name = "Tabs", .position = {0.0f, -60.0f}, .size = {1280.0f, 580.0f}});
     f.tabs = tabs->transform();
     frame->m_TabMode_Title = Hold(
-        AddLabel(f.tabs, {.name = "TabTitle", .position = {0.0f, 240.0f}, .size = {600.0f, 50.0f}},
-                 {.fontSize = 30, .color = kHighlightColor}));
+        AddLabel(f.tabs, {.name = "TabTitle", .position = {0.0f, 224.0f}, .size = {600.0f, 44.0f}},
+                 {.fontSize = 28, .color = kHighlightColor}));
     return f;
 }
 
@@ -135,12 +135,14 @@ void BuildPlayerRow(Transform* at, int slot, bool levelAndTee) {
         AddPanel(enable.button->transform(), {.name = "Mark", .size = {34.0f, 34.0f}}, kMarkColor);
     mark->setRaycastTarget(false);
     row->m_Enable = {Of(enable.button), Of(mark)};
-    row->m_Player[0] = Hold(
+    // The name over its shadow: the shadow is drawn first, the name as its child.
+    Text* shadow =
         AddLabel(r, {.name = "NameShadow", .position = {-378.0f, -2.0f}, .size = {260.0f, 60.0f}},
-                 {.fontSize = 26, .color = kShadowColor}));
-    row->m_Player[1] =
-        Hold(AddLabel(r, {.name = "Name", .position = {-380.0f, 0.0f}, .size = {260.0f, 60.0f}},
-                      {.fontSize = 26}));
+                 {.fontSize = 26, .color = kShadowColor});
+    row->m_Player[0] = Hold(shadow);
+    row->m_Player[1] = Hold(AddLabel(
+        shadow->transform(), {.name = "Name", .position = {-2.0f, 2.0f}, .size = {260.0f, 60.0f}},
+        {.fontSize = 26}));
 
     row->m_BatSel = Highlight(r, "BatSel", {-140.0f, 0.0f}, {112.0f, 62.0f});
     constexpr std::array<const char*, 2> kBats{"R", "L"};
@@ -175,7 +177,7 @@ void BuildPlayerRow(Transform* at, int slot, bool levelAndTee) {
 // The column captions over the rows: name, bats, level, tee position.
 void BuildColumns(Transform* at, std::array<Handle<Text>, 4>& columns) {
     constexpr std::array<float, 4> kX{-380.0f, -80.0f, 210.0f, 485.0f};
-    constexpr std::array<float, 4> kWidth{300.0f, 260.0f, 300.0f, 260.0f};
+    constexpr std::array<float, 4> kWidth{300.0f, 260.0f, 280.0f, 250.0f};
     for (std::size_t i = 0; i < columns.size(); ++i) {
         columns[i] = Hold(AddLabel(at,
                                    {.name = "Column" + std::to_string(i),

@@ -217,7 +217,8 @@ TEST_F(GolfSetupTest, PlayersTabResetsTheFourPlayers) {
             EXPECT_FALSE(User(s).Enable_GetExit()) << s;
             EXPECT_EQ(User(s).Tee_Type, static_cast<int>(_GOLF_TEE::WHITE)) << s;
             EXPECT_EQ(User(s).m_Level.load(), static_cast<int>(_GOLF_LEVEL::AMA)) << s;
-            EXPECT_EQ(h_.TextOf(Stroke("Tabs/Players/Content/User" + std::to_string(s) + "/Name")),
+            EXPECT_EQ(h_.TextOf(Stroke("Tabs/Players/Content/User" + std::to_string(s) +
+                                       "/NameShadow/Name")),
                       User(s).LogIn_NickName);
         } else {
             EXPECT_EQ(User(s).LogIn_NickName, "kept" + std::to_string(s));
