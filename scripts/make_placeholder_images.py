@@ -7,6 +7,8 @@ resource path without touching code:
                          plate with a dark border, a gateball (red disc) and a gate (arch).
   01_Company/BackGround02.png  the golf setup screens' background: a dark evening sky over
                          darker fairway bands, dim enough for white captions.
+  06_GolfPlay/DistRing.png  the overview map's distance ring: a white circle line on a clear
+                         ground, drawn at each ring's size.
 
 Usage: scripts/make_placeholder_images.py [assets folder]   (default: content/assets)
 """
@@ -66,12 +68,23 @@ def background(x, y, width=320, height=180):
     return (int(10 + 6 * t), g, int(26 + 6 * t), 255)
 
 
+def ring(x, y, size=256):
+    c = (size - 1) / 2
+    r = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+    if c - 5 <= r <= c - 1:
+        return (255, 255, 255, 230)
+    return (255, 255, 255, 0)
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "assets")
     folder = os.path.join(root, "01_Company")
     os.makedirs(folder, exist_ok=True)
     png(os.path.join(folder, "Logo02.png"), 128, 128, logo)
     png(os.path.join(folder, "BackGround02.png"), 320, 180, background)
+    play = os.path.join(root, "06_GolfPlay")
+    os.makedirs(play, exist_ok=True)
+    png(os.path.join(play, "DistRing.png"), 256, 256, ring)
 
 
 if __name__ == "__main__":

@@ -38,6 +38,7 @@ constexpr Vector2 kOverviewSize{120.0f, 240.0f};
 // Ring pictures of 50, 100, 150, 200 and 250 m drawn one unit per metre, so the map's scale
 // makes them true to the picture.
 constexpr float kRingStep = 50.0f;
+constexpr const char* kRingSprite = "06_GolfPlay/DistRing";
 
 // A holder that stays active, with the content its controller shows and hides.
 RectTransform* Holder(Transform* at, const char* name, Vector2 position, Vector2 size) {
@@ -89,9 +90,9 @@ GamePlay_MiniMap* AddMiniMap(Transform* at, Vector2 position) {
     map->m_ImageData = Handle<Image>(picture);
     for (int i = 0; i < GamePlay_MiniMap::kRings; ++i) {
         const float across = 2.0f * kRingStep * static_cast<float>(i + 1);
-        Image* ring =
-            AddPanel(mesh->transform(),
-                     {.name = "Ring" + std::to_string(i), .size = {across, across}}, kRingColor);
+        Image* ring = AddPanel(mesh->transform(),
+                               {.name = "Ring" + std::to_string(i), .size = {across, across}},
+                               Color::white(), kRingSprite);
         ring->setRaycastTarget(false);
         map->m_DistImgData[i] = Of(ring);
     }

@@ -27,10 +27,12 @@ void GamePlay_InfoTarget01::Awake() {
         m_DrawShow = false;
         return;
     }
-    const Vector3 centre = picture->transform()->position();
-    m_DrawPos = {centre.x, static_cast<float>(Screen::Height()) - centre.y, 0.0f};
+    // The sizes first: reading the corners lays the rectangles out, so the position read after
+    // them is the laid-out one.
     m_DrawSize1 = Size(*picture);
     m_DrawSize2 = Size(*reference);
+    const Vector3 centre = picture->transform()->position();
+    m_DrawPos = {centre.x, static_cast<float>(Screen::Height()) - centre.y, 0.0f};
     m_DrawWidth = std::fabs(m_DrawSize1.x / 2.0f);
     m_DrawHeight = std::fabs(m_DrawSize1.y / 2.0f);
     m_DrawScale = {m_DrawSize2.x / kReferenceMetres, m_DrawSize2.y / kReferenceMetres};

@@ -13,6 +13,7 @@
 #include "platform/core/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "services/GolfLangString.h"
 
@@ -121,9 +122,17 @@ void PlayerTab_Init(const std::array<Handle<Text>, 4>& columns, const Handle<Tex
 
 void MoveOnto(const Handle<GameObject>& highlight, const GameObject* target) {
     GameObject* h = highlight.get();
-    if (h != nullptr && target != nullptr) {
-        h->transform()->setPosition(target->transform()->position());
+    if (h == nullptr || target == nullptr) {
+        return;
     }
+    // Reading the corners lays both rectangles and their parents out, so the positions are
+    // the laid-out ones even before the first draw.
+    for (const GameObject* widget : {static_cast<const GameObject*>(h), target}) {
+        if (const RectTransform* rect = widget->GetComponent<RectTransform>()) {
+            (void)rect->GetWorldCorners();
+        }
+    }
+    h->transform()->setPosition(target->transform()->position());
 }
 
 bool NoTeeMode() {

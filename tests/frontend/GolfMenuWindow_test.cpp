@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "ContentRegistry.h"
@@ -22,6 +23,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/os/AppPaths.h"
 #include "platform/render/GlImageFile.h"
+#include "platform/render/Texture2D.h"
+#include "platform/widgets/GUI.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "play/GamePlay_Base.h"
@@ -49,6 +52,13 @@ std::array<float, 4> ScreenRect(const GameObject& go) {
         RectTransform::Of(const_cast<GameObject*>(&go))->GetWorldCorners();
     return {c[0].x, c[0].y, c[2].x, c[2].y};
 }
+
+// Draws a texture in a 10 by 10 GUI box at (100, 100).
+class TextureDot : public Component {
+  public:
+    std::shared_ptr<Texture2D> texture;
+    void OnGUI() override { GUI::DrawTexture(Rect(100.0f, 100.0f, 10.0f, 10.0f), texture); }
+};
 
 class GolfMenuWindowInner : public ::testing::Test {
   public:
@@ -115,6 +125,18 @@ class GolfMenuWindowInner : public ::testing::Test {
         EXPECT_TRUE(gauge);
         EXPECT_TRUE(SceneManager::IsLoaded("11000_02H"));
         EXPECT_EQ(GolfDocment::gCourse.HolePlay_GetMax(), 3);
+
+        // A texture drawn by the immediate-mode GUI reaches the window: a red dot.
+        auto* dot = GameObject::Create("Dot")->AddComponent<TextureDot>();
+        dot->texture = Texture2D::Create(2, 2);
+        dot->texture->Fill(Color(1.0f, 0.0f, 0.0f, 1.0f));
+        dot->texture->Apply();
+        rig_.Frame();
+        const GlImage shot = rig_.Capture();
+        const std::size_t o = shot.offset(105, 720 - 105);  // GUI (105, 105), y down
+        EXPECT_GT(shot.rgba[o], 200);
+        EXPECT_LT(shot.rgba[o + 1], 60);
+        EXPECT_LT(shot.rgba[o + 2], 60);
         std::filesystem::remove_all(data);
     }
 

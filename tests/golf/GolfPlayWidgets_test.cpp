@@ -557,8 +557,11 @@ TEST_F(GolfWidgetsTest, InfoResultReadout) {
 TEST_F(GolfWidgetsTest, InfoTargetDrawsTheDotInsideThePicture) {
     Hole().m_HoleCup_Pos = {2.0f, 0.0f, 30.0f};
     GamePlay_InfoTarget01* target = nullptr;
-    Build([&](Transform* at) { target = GolfPlayWidgets::AddInfoTarget(at, kAt); });
+    Build([&](Transform* at) { target = GolfPlayWidgets::AddInfoTarget(at, {200.0f, 100.0f}); });
     ASSERT_TRUE(target->m_DrawShow);
+    // The picture's laid-out centre, in GUI coordinates (y down from the top of 720).
+    EXPECT_FLOAT_EQ(target->m_DrawPos.x, 840.0f);
+    EXPECT_FLOAT_EQ(target->m_DrawPos.y, 260.0f);
     // 120 units square, the reference 60 across three metres: 20 units per metre.
     EXPECT_FLOAT_EQ(target->m_DrawWidth, 60.0f);
     EXPECT_FLOAT_EQ(target->m_DrawHeight, 60.0f);
