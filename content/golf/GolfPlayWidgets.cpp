@@ -1,5 +1,6 @@
 #include "golf/GolfPlayWidgets.h"
 
+#include <functional>
 #include <string>
 
 #include "golf/GamePlay_Distance1.h"
@@ -56,51 +57,48 @@ Handle<Text> Line(Transform* at, const char* name, Vector2 position, Vector2 siz
         AddLabel(at, {.name = name, .position = position, .size = size}, {.fontSize = fontSize}));
 }
 
+// A map's content under its holder: the frame with the picture, what `under` adds below the
+// markers, then the cup, the other balls' and the current ball's markers.
+template <class Map>
+void BuildMap(RectTransform& holder, Map& map, const std::function<void(Transform&)>& under) {
+    RectTransform* mesh = AddWidget(holder.transform(), {.name = "Mesh", .stretch = true});
+    Image* frame = AddPanel(mesh->transform(), {.name = "Frame", .stretch = true}, kFrameColor);
+    Image* picture =
+        AddPanel(frame->transform(), {.name = "Image", .stretch = true}, Color::white());
+    picture->setRaycastTarget(false);
+    map.m_Mesh = Of(mesh);
+    map.m_ImageMesh = Of(frame);
+    map.m_ImageData = Handle<Image>(picture);
+    under(*mesh->transform());
+    map.m_HoleCup = Marker(mesh->transform(), "HoleCup", kCupColor);
+    for (int i = 0; i < Map::kMarkers; ++i) {
+        map.m_BallNext[i] = Marker(mesh->transform(), "Ball" + std::to_string(i), kOtherColor);
+    }
+    map.m_BallPlay = Marker(mesh->transform(), "BallPlay", kPlayColor);
+}
+
 }  // namespace
 
 GamePlay_GreenMap* AddGreenMap(Transform* at, Vector2 position) {
     RectTransform* holder = Holder(at, "GreenMap", position, {kGreenSize, kGreenSize});
     auto* map = holder->gameObject()->AddComponent<GamePlay_GreenMap>();
-    RectTransform* mesh = AddWidget(holder->transform(), {.name = "Mesh", .stretch = true});
-    Image* frame = AddPanel(mesh->transform(), {.name = "Frame", .stretch = true}, kFrameColor);
-    Image* picture =
-        AddPanel(frame->transform(), {.name = "Image", .stretch = true}, Color::white());
-    picture->setRaycastTarget(false);
-    map->m_Mesh = Of(mesh);
-    map->m_ImageMesh = Of(frame);
-    map->m_ImageData = Handle<Image>(picture);
-    map->m_HoleCup = Marker(mesh->transform(), "HoleCup", kCupColor);
-    for (int i = 0; i < GamePlay_GreenMap::kMarkers; ++i) {
-        map->m_BallNext[i] = Marker(mesh->transform(), "Ball" + std::to_string(i), kOtherColor);
-    }
-    map->m_BallPlay = Marker(mesh->transform(), "BallPlay", kPlayColor);
+    BuildMap(*holder, *map, [](Transform&) {});
     return map;
 }
 
 GamePlay_MiniMap* AddMiniMap(Transform* at, Vector2 position) {
     RectTransform* holder = Holder(at, "MiniMap", position, kOverviewSize);
     auto* map = holder->gameObject()->AddComponent<GamePlay_MiniMap>();
-    RectTransform* mesh = AddWidget(holder->transform(), {.name = "Mesh", .stretch = true});
-    Image* frame = AddPanel(mesh->transform(), {.name = "Frame", .stretch = true}, kFrameColor);
-    Image* picture =
-        AddPanel(frame->transform(), {.name = "Image", .stretch = true}, Color::white());
-    picture->setRaycastTarget(false);
-    map->m_Mesh = Of(mesh);
-    map->m_ImageMesh = Of(frame);
-    map->m_ImageData = Handle<Image>(picture);
-    for (int i = 0; i < GamePlay_MiniMap::kRings; ++i) {
-        const float across = 2.0f * kRingStep * static_cast<float>(i + 1);
-        Image* ring = AddPanel(mesh->transform(),
-                               {.name = "Ring" + std::to_string(i), .size = {across, across}},
-                               Color::white(), kRingSprite);
-        ring->setRaycastTarget(false);
-        map->m_DistImgData[i] = Of(ring);
-    }
-    map->m_HoleCup = Marker(mesh->transform(), "HoleCup", kCupColor);
-    for (int i = 0; i < GamePlay_MiniMap::kMarkers; ++i) {
-        map->m_BallNext[i] = Marker(mesh->transform(), "Ball" + std::to_string(i), kOtherColor);
-    }
-    map->m_BallPlay = Marker(mesh->transform(), "BallPlay", kPlayColor);
+    BuildMap(*holder, *map, [map](Transform& mesh) {
+        for (int i = 0; i < GamePlay_MiniMap::kRings; ++i) {
+            const float across = 2.0f * kRingStep * static_cast<float>(i + 1);
+            Image* ring =
+                AddPanel(&mesh, {.name = "Ring" + std::to_string(i), .size = {across, across}},
+                         Color::white(), kRingSprite);
+            ring->setRaycastTarget(false);
+            map->m_DistImgData[i] = Of(ring);
+        }
+    });
     return map;
 }
 

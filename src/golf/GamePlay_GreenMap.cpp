@@ -9,13 +9,7 @@
 #include "platform/widgets/RectTransform.h"
 
 void GamePlay_GreenMap::Awake() {
-    const GameObject* picture = GameObject::Find(kHolePicture);
-    const Image* source = picture != nullptr ? picture->GetComponent<Image>() : nullptr;
-    if (source != nullptr && source->hasSprite() && m_ImageData.get() != nullptr) {
-        m_ImageData.get()->setSprite(source->sprite());
-    } else if (GameObject* frame = m_ImageMesh.get()) {
-        frame->SetActive(false);
-    }
+    GolfPlayView::TakeHolePicture(kHolePicture, m_ImageData, m_ImageMesh);
     for (int i = 0; i < kMarkers && i < static_cast<int>(m_BallNext.size()); ++i) {
         if (GameObject* marker = m_BallNext[i].get()) {
             marker->SetActive(false);

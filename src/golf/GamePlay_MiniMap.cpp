@@ -62,13 +62,7 @@ int GamePlay_MiniMap::RingNumber(int club, float toCup, float clubDist) {
 }
 
 void GamePlay_MiniMap::Awake() {
-    const GameObject* picture = GameObject::Find(kHolePicture);
-    const Image* source = picture != nullptr ? picture->GetComponent<Image>() : nullptr;
-    if (source != nullptr && source->hasSprite() && m_ImageData.get() != nullptr) {
-        m_ImageData.get()->setSprite(source->sprite());
-    } else if (GameObject* frame = m_ImageMesh.get()) {
-        frame->SetActive(false);
-    }
+    GolfPlayView::TakeHolePicture(kHolePicture, m_ImageData, m_ImageMesh);
     if (const Image* image = m_ImageData.get()) {
         m_ImageRect = image->rectTransform()->GetWorldCorners();
     }

@@ -8,6 +8,7 @@
 #include "model/GolfDocment.h"
 #include "model/GolfUserState.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/Image.h"
 #include "services/GolfUtil.h"
 
 using _GolfLib::_BALL_STATE;
@@ -86,6 +87,17 @@ void Place(const Handle<GameObject>& marker, const Vector3& point, std::optional
     go->transform()->setPosition({point.x, point.y, z});
     if (shown.has_value()) {
         go->SetActive(*shown);
+    }
+}
+
+void TakeHolePicture(const char* path, const Handle<Image>& image,
+                     const Handle<GameObject>& frame) {
+    const GameObject* picture = GameObject::Find(path);
+    const Image* source = picture != nullptr ? picture->GetComponent<Image>() : nullptr;
+    if (source != nullptr && source->hasSprite() && image.get() != nullptr) {
+        image.get()->setSprite(source->sprite());
+    } else if (GameObject* go = frame.get()) {
+        go->SetActive(false);
     }
 }
 

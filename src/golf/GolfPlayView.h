@@ -11,6 +11,7 @@
 #include "platform/engine/Handle.h"
 
 class GameObject;
+class Image;
 
 // What the golf play widgets read every frame: the current player with its ball on the
 // selected hole, the map rules they share, and distances in the shown unit.
@@ -43,6 +44,10 @@ void PlaceOtherBalls(std::vector<Handle<GameObject>>& markers,
 // A marker at a point; its world z stays. Shown as asked, or left as it is with none.
 void Place(const Handle<GameObject>& marker, const Vector3& point,
            std::optional<bool> shown = std::nullopt);
+
+// The hole scene's picture at `path` (an Image with a sprite) becomes the sprite of `image`;
+// without one the picture frame is hidden.
+void TakeHolePicture(const char* path, const Handle<Image>& image, const Handle<GameObject>& frame);
 
 // Metres, or yards when asked.
 float Shown(float metres, bool yards);
