@@ -54,16 +54,6 @@ Handle<GameObject> Highlight(Transform* at, const std::string& name, Vector2 pos
     return Of(image);
 }
 
-// One tab: its controller's object (always active, so the controller runs its creation step
-// with the scene) holding the content the frame shows and hides.
-template <class T>
-T* Tab(Transform* at, const char* name, Handle<GameObject>& content) {
-    RectTransform* tab = AddWidget(at, {.name = name, .stretch = true});
-    auto* controller = tab->gameObject()->AddComponent<T>();
-    content = Of(AddWidget(tab->transform(), {.name = "Content", .stretch = true}));
-    return controller;
-}
-
 // The screen's frame: the background, the title and the exit button across the top, the tab
 // buttons under them with their highlights, and the area the tabs fill, answered.
 struct Frame {
@@ -189,7 +179,7 @@ void BuildColumns(Transform* at, std::array<Handle<Text>, 4>& columns) {
 
 template <class T, class Frame>
 void BuildPlayersTab(Transform* at, Frame* frame, bool levelAndTee, std::function<void()> next) {
-    auto* players = Tab<T>(at, "Players", frame->m_TabMode_Mesh[0]);
+    auto* players = AddTab<T>(at, "Players", frame->m_TabMode_Mesh[0]);
     Transform* content = frame->m_TabMode_Mesh[0].get()->transform();
     BuildColumns(content, players->m_Column_Cap);
     for (int slot = 0; slot < kPlayerRows; ++slot) {
@@ -200,7 +190,7 @@ void BuildPlayersTab(Transform* at, Frame* frame, bool levelAndTee, std::functio
 }
 
 void BuildCourseTab(Transform* at, GameSetup_Stroke* frame) {
-    auto* course = Tab<GameSetup_StrokeCourse>(at, "Course", frame->m_TabMode_Mesh[1]);
+    auto* course = AddTab<GameSetup_StrokeCourse>(at, "Course", frame->m_TabMode_Mesh[1]);
     Transform* content = frame->m_TabMode_Mesh[1].get()->transform();
     course->m_Column_Course = Hold(AddLabel(
         content, {.name = "ColumnCourse", .position = {-330.0f, 180.0f}, .size = {520.0f, 44.0f}},
@@ -282,7 +272,7 @@ void PrevAndStart(Transform* content, T* option, Frame* frame, std::function<voi
 }
 
 void BuildStrokeOptionTab(Transform* at, GameSetup_Stroke* frame) {
-    auto* option = Tab<GameSetup_StrokeOption>(at, "Option", frame->m_TabMode_Mesh[2]);
+    auto* option = AddTab<GameSetup_StrokeOption>(at, "Option", frame->m_TabMode_Mesh[2]);
     Transform* content = frame->m_TabMode_Mesh[2].get()->transform();
     using O = GameSetup_StrokeOption;
     OptionLine(content, "DistUnit", 0, option, &O::ButClick_DistUnit, option->m_DistUnit);
@@ -295,7 +285,7 @@ void BuildStrokeOptionTab(Transform* at, GameSetup_Stroke* frame) {
 }
 
 void BuildMiniOptionTab(Transform* at, GameSetup_Mini01* frame) {
-    auto* option = Tab<GameSetup_MiniOption1>(at, "Option", frame->m_TabMode_Mesh[1]);
+    auto* option = AddTab<GameSetup_MiniOption1>(at, "Option", frame->m_TabMode_Mesh[1]);
     Transform* content = frame->m_TabMode_Mesh[1].get()->transform();
     using O = GameSetup_MiniOption1;
     OptionLine(content, "DistUnit", 0, option, &O::ButClick_DistUnit, option->m_DistUnit);
