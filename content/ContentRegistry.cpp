@@ -5,6 +5,7 @@
 #include "fixtures/GreenFixture.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "golf/GolfScenes.h"
 #include "holes/GolfHoleScenes.h"
 #include "hud/HudPanels.h"
 #include "platform/engine/SceneManager.h"
@@ -29,6 +30,7 @@ void RegisterAllContent() {
     GreenFixture::Register();
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
+    RegisterGolfScenes();
     RegisterSettingsScenes();
     RegisterHudContent();
 }

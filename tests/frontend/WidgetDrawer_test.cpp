@@ -329,6 +329,52 @@ TEST_F(WidgetDrawerTest, ImmediateGuiIsDrawnAboveTheWidgets) {
     EXPECT_GT(data.CmdLists[guiList]->VtxBuffer.Size, 0);
 }
 
+// Draws a texture at a GUI rect each frame, tinted.
+class TextureOverlay : public Component {
+  public:
+    std::shared_ptr<Texture2D> texture;
+    Rect rect{};
+    void OnGUI() override {
+        GUI::setColor({0.2f, 0.6f, 1.0f, 1.0f});
+        GUI::DrawTexture(rect, texture);
+    }
+};
+
+// The texture covers exactly its rect (GUI coordinates are the draw lists' own), tinted by the
+// GUI colour, in the GUI's list above the widgets and with its own texture, not the atlas; no
+// texture draws nothing.
+TEST_F(WidgetDrawerTest, GuiTextureIsDrawnInItsBoxWithItsOwnTexture) {
+    constexpr Color kTint{0.2f, 0.6f, 1.0f, 1.0f};
+    auto* overlay = GameObject::Create("Overlay")->AddComponent<TextureOverlay>();
+    overlay->texture = Texture2D::Create(4, 4);
+    overlay->rect = Rect(100.0f, 50.0f, 10.0f, 10.0f);
+    const ImDrawData& data = Draw();
+    EXPECT_EQ(drawer_.lastStats().guiCalls, 1);
+    ASSERT_EQ(GUI::calls().size(), 1u);
+    EXPECT_EQ(GUI::calls()[0].kind, GUICallKind::Texture);
+    const Coverage dot = CoverageOf(data, kTint);
+    EXPECT_NEAR(dot.area, 100.0, 1e-3);
+    EXPECT_FLOAT_EQ(dot.min.x, 100.0f);
+    EXPECT_FLOAT_EQ(dot.min.y, 50.0f);
+    EXPECT_FLOAT_EQ(dot.max.x, 110.0f);
+    EXPECT_FLOAT_EQ(dot.max.y, 60.0f);
+    ASSERT_EQ(dot.lists.size(), 1u);
+    const ImDrawList& list = *data.CmdLists[*dot.lists.begin()];
+    EXPECT_EQ(*dot.lists.begin(), data.CmdListsCount - 1);
+    bool ownTexture = false;
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        ownTexture =
+            ownTexture || (cmd.ElemCount > 0 && reinterpret_cast<std::intptr_t>(cmd.GetTexID()) !=
+                                                    WidgetDrawer::kAtlasTexture);
+    }
+    EXPECT_TRUE(ownTexture);
+
+    overlay->texture = nullptr;
+    Draw();
+    EXPECT_EQ(drawer_.lastStats().guiCalls, 0);
+    EXPECT_TRUE(GUI::calls().empty());
+}
+
 TEST(WidgetDrawerNoFont, TextWithoutTheFontDrawsPlaceholderBoxesAndSaysSoOnce) {
     Harness harness;
     PlatformLog::ClearTail();

@@ -333,6 +333,16 @@ void WidgetDrawer::AddGuiCall(const GUICall& call) {
     const Rect r = call.rect;
     const std::array<Vector2, 4> corners{Vector2{r.xMin(), r.yMax()}, Vector2{r.xMin(), r.yMin()},
                                          Vector2{r.xMax(), r.yMin()}, Vector2{r.xMax(), r.yMax()}};
+    if (call.kind == GUICallKind::Texture) {
+        Op picture;
+        picture.foreground = true;
+        picture.corners = corners;
+        picture.color = call.color;
+        picture.flat = false;
+        picture.texture = AddFrameTexture({nullptr, call.texture});
+        ops_.push_back(picture);
+        return;
+    }
     if (call.kind != GUICallKind::Label) {
         Op box;
         box.kind = Op::Kind::GuiBox;
@@ -377,6 +387,7 @@ void WidgetDrawer::AddGuiCall(const GUICall& call) {
             block.alignment = TextAnchor::UpperCenter;
             break;
         case GUICallKind::Button:
+        case GUICallKind::Texture:  // drawn above, without a text
             block.alignment = TextAnchor::MiddleCenter;
             break;
     }
