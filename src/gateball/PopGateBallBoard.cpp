@@ -5,8 +5,8 @@
 #include <numbers>
 #include <string>
 
-#include "gateball/GateBallCourt.h"
 #include "gateball/GateBallPlayText.h"
+#include "play/GateBallCourt.h"
 // The board drives the first two steps of a computer turn through the planner's statics.
 #include "gateball_ai/GateBallAI.h"
 #include "model/GolfBallState.h"

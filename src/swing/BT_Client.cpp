@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "model/BT_LinkShared.h"
 #include "model/GolfClub.h"
 #include "model/GolfDocment.h"
 #include "model/GolfSenData.h"
@@ -12,7 +13,6 @@
 #include "model/GolfViewMode.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/os/SleepService.h"
-#include "sensor/BT_LinkShared.h"
 #include "services/GolfUtil.h"
 
 using _GolfLib::GolfDocment;

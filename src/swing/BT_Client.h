@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 
+#include "model/QueueQuaternionData.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Vector3.h"
 #include "platform/core/Vector4.h"
-#include "sensor/QueueQuaternionData.h"
 #include "swing/BT_ResultSeam.h"
 
 struct BT_LinkShared;

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "model/BT_LinkShared.h"
 #include "model/GolfDocment.h"
 #include "model/GolfViewMode.h"
 #include "platform/os/ScopedSleepRecorder.h"
-#include "sensor/BT_LinkShared.h"
 #include "swing/BT_Client.h"
 #include "swing/BT_ResultSeam.h"
 
