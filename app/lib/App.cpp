@@ -127,12 +127,14 @@ int RunApp(const AppOptions& options) {
 
     // The window opens when a display is there and --headless is not given; anything that
     // keeps it from opening leaves the game running headless.
+    // Without a frame limit a headless run goes on until it is stopped, so the line says how.
+    const char* const until = options.frames ? "" : " until stopped (Ctrl+C)";
     SdlWindow window;
     if (!options.headless) {
         if (!SdlWindow::DisplayNamed()) {
-            std::fprintf(stderr, "tovarix: no display, running headless\n");
+            std::fprintf(stderr, "tovarix: no display, running headless%s\n", until);
         } else if (!window.Open({options.width, options.height, options.fullscreen, "tovarix"})) {
-            std::fprintf(stderr, "tovarix: the window could not open, running headless\n");
+            std::fprintf(stderr, "tovarix: the window could not open, running headless%s\n", until);
         }
     }
     if (!window.isOpen() && !options.capturePath.empty()) {
