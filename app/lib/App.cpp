@@ -8,6 +8,7 @@
 
 #include "ContentRegistry.h"
 #include "SensorCentralChoice.h"
+#include "fixtures/FixtureScenes.h"
 #include "model/GolfDocment.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio_sdl/SdlMixerAudioBackend.h"
@@ -144,6 +145,10 @@ int RunApp(const AppOptions& options) {
     InstallCamera(CameraFor(options, window.isOpen()));
 
     RegisterAllContent();
+    // The fixture scenes are for checks, so only a run started on a named scene has them.
+    if (!options.scene.empty()) {
+        RegisterFixtureScenes();
+    }
     const SensorCentralChoice sensors(options.sensor);
     const std::string first = options.scene.empty() ? std::string(kFirstSceneName) : options.scene;
     if (!SceneManager::LoadSceneNow(first)) {

@@ -23,6 +23,7 @@
 
 #include "ContentRegistry.h"
 #include "XvfbSelfRun.h"
+#include "fixtures/FixtureScenes.h"
 #include "fixtures/FrontendFixture.h"
 #include "fixtures/VideoReplayFixture.h"
 #include "platform/camera/SyntheticCamera.h"
@@ -185,6 +186,7 @@ TEST_F(FrontendWindow, FixtureShowsEachPartInItsPlace) {
     // The same scene, headless, says where things are.
     Harness harness;
     RegisterAllContent();
+    RegisterFixtureScenes();
     ASSERT_TRUE(harness.LoadScene(fx::kScene));
     harness.Step();
     const Camera* cam = Camera::main();
@@ -327,6 +329,7 @@ TEST_F(FrontendWindow, ReplayShowsTheSyntheticCamerasPictureInItsPlace) {
     // The picture's place, from the popup built headless.
     Harness harness;
     RegisterAllContent();
+    RegisterFixtureScenes();
     ASSERT_TRUE(harness.LoadScene(PopVideo1::kSceneName));
     harness.Step();
     const std::optional<Vector2> centre = harness.WidgetCentre("PopVideo1/Picture");

@@ -9,6 +9,7 @@
 
 #include "ContentRegistry.h"
 #include "courts/GateBallCourtLayout.h"
+#include "fixtures/FixtureScenes.h"
 #include "model/GolfDocment.h"
 #include "model/GolfUserState.h"
 #include "model/GolfViewMode.h"
@@ -87,6 +88,7 @@ class LoaderTest : public ::testing::Test {
             SceneManager::Unregister(name);
         }
         RegisterAllContent();
+        RegisterFixtureScenes();
         fs::remove_all(play);
     }
     void StandIns() {
@@ -271,6 +273,7 @@ TEST_F(LoaderTest, CourseFilePaths) {
 
 TEST_F(LoaderTest, RealCourtContent) {
     RegisterAllContent();
+    RegisterFixtureScenes();
     GameObject* cameraObject = GameObject::Create("PlayCamera");
     Object::DontDestroyOnLoad(cameraObject);
     auto* camera = cameraObject->AddComponent<Camera>();

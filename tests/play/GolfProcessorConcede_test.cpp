@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GreenWorld.h"
+#include "fixtures/FixtureScenes.h"
 #include "platform/engine/Object.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -135,6 +136,7 @@ class GreenLoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterAllContent();
+        RegisterFixtureScenes();
         play_ = fs::temp_directory_path() /
                 ("green_loader_" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
