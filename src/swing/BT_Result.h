@@ -286,6 +286,10 @@ class BT_Result final : public BT_ResultSeam {
     static float LineAngleTopOf(const GolfQuatData& s);
     // Euler angles of the rotation since the address, each wrapped one step.
     static Vector3 EulerSinceAddress(const GolfQuatData& s);
+    // Writes measure(sample) of the 20 samples from key - 10 on into `table`; a missing sample
+    // leaves its entry as it was.
+    void FillLineTable(int key, std::array<float, 20>& table,
+                       float (*measure)(const GolfQuatData&)) const;
 
     // The source of the analysis' draws: the worker's own.
     RandomSource& m_Random;
