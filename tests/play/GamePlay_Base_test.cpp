@@ -29,6 +29,7 @@
 #include "services/GolfLangString.h"
 #include "services/SoundManager.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -66,10 +67,6 @@ class LoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterPlayScenes();
-        play = fs::temp_directory_path() /
-               ("loader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(play);
         fs::create_directories(play / "Loading");
         GolfDocment::m_Directory_CousePlay = play.string();
         GolfDocment::gCourse.CourseData_MakeBuiltIn();
@@ -89,7 +86,6 @@ class LoaderTest : public ::testing::Test {
         }
         RegisterAllContent();
         RegisterFixtureScenes();
-        fs::remove_all(play);
     }
     void StandIns() {
         for (const std::string& name : kStandIns) {
@@ -133,7 +129,7 @@ class LoaderTest : public ::testing::Test {
     }
 
     Harness h;
-    fs::path play;
+    TestFolder play{"loader_test"};
     std::vector<std::string> loads;
 };
 
