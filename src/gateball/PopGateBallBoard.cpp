@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gateball/GateBallPlayText.h"
+#include "gateball/HelpTextBlink.h"
 #include "play/GateBallCourt.h"
 // The board drives the first two steps of a computer turn through the planner's statics.
 #include "gateball_ai/GateBallAI.h"
@@ -410,13 +411,9 @@ void PopGateBallBoard::HelpText_Update() {
         Show(m_HelpText_Mesh, false);
         return;
     }
-    m_HelpText_AniTimes += GolfDocment::gPlay.m_TimeMove;
-    if (m_HelpText_AniTimes < kHelpShowTime) {
-        Show(m_HelpText_Mesh, true);
-    } else if (m_HelpText_AniTimes < kHelpCycleTime) {
-        Show(m_HelpText_Mesh, false);
-    } else {
-        m_HelpText_AniTimes = 0.0f;
+    if (const auto show = HelpTextBlink::Step(m_HelpText_AniTimes, GolfDocment::gPlay.m_TimeMove,
+                                              kHelpShowTime, kHelpCycleTime)) {
+        Show(m_HelpText_Mesh, *show);
     }
     SetText(m_HelpText_Msg, GateBallPlayText::Board_HelpText(GolfDocment::gPlay.GetLangMode()));
 }
