@@ -9,7 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Vector3.h"
 #include "platform/core/Vector4.h"
-#include "swing/BT_ResultSeam.h"
+#include "swing/SwingAnalysis.h"
 
 struct BT_LinkShared;
 
@@ -129,5 +129,5 @@ class BT_Client {
     Vector3 m_ShotCheck3_EulerNum = {};
     Vector3 m_ShotCheck3_EulerAbs = {};  // E
     RandomSource m_Random;
-    std::unique_ptr<BT_ResultSeam> m_Result;
+    std::unique_ptr<SwingAnalysis> m_Result;
 };

@@ -101,7 +101,7 @@ class DriverThreadsTest : public swing_test::SwingThreadsTest {
   protected:
     void SetUp() override {
         SwingThreadsTest::SetUp();
-        BT_ResultSeam::Install(
+        SwingAnalysis::Install(
             [random = m_Random] { return std::make_unique<BT_Result>(*random); });
         GolfDocment::gUser.m_UserData[0].m_Level = 1;
         GolfDocment::m_SenData.m_BallHit_Mode = true;
