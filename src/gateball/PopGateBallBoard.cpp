@@ -77,7 +77,8 @@ Vector3 UnitXZ(const Vector3& v) {
 
 // Unsigned degrees between two directions, 0 when either has no length.
 float AngleBetween(const Vector3& a, const Vector3& b) {
-    const double root = std::sqrt(static_cast<double>(a.sqrMagnitude()) * b.sqrMagnitude());
+    const double root =
+        std::sqrt(static_cast<double>(a.sqrMagnitude()) * static_cast<double>(b.sqrMagnitude()));
     if (root < 1e-15) {
         return 0.0f;
     }
