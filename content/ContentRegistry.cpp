@@ -1,8 +1,6 @@
 #include "ContentRegistry.h"
 
 #include "courts/CourtScenes.h"
-#include "fixtures/FrontendFixture.h"
-#include "fixtures/GreenFixture.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
 #include "golf/GolfScenes.h"
@@ -26,8 +24,6 @@ void RegisterAllContent() {
     RegisterUiScenes();
     RegisterGuideScenes();
     RegisterGateBallInputScenes();
-    FrontendFixture::Register();
-    GreenFixture::Register();
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
     RegisterGolfScenes();

@@ -1,6 +1,7 @@
 #include "gateball/GamePlay_UserInfo1.h"
 
 #include "gateball/GateBallPlayText.h"
+#include "gateball/HelpTextBlink.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "model/GolfGameMode.h"
@@ -152,13 +153,9 @@ void GamePlay_UserInfo1::HelpText_Update() {
         HelpText_ShowNo();
         return;
     }
-    m_HelpText_AniTimes += GolfDocment::gPlay.m_TimeMove;
-    if (m_HelpText_AniTimes < kHelpShowTime) {
-        Show(m_HelpText_Mesh, true);
-    } else if (m_HelpText_AniTimes < kHelpCycleTime) {
-        Show(m_HelpText_Mesh, false);
-    } else {
-        m_HelpText_AniTimes = 0.0f;
+    if (const auto show = HelpTextBlink::Step(m_HelpText_AniTimes, GolfDocment::gPlay.m_TimeMove,
+                                              kHelpShowTime, kHelpCycleTime)) {
+        Show(m_HelpText_Mesh, *show);
     }
     if (Text* msg = m_HelpText_Msg.get()) {
         msg->setText(

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "gateball_ai/GateBallAI.h"
 #include "model/GolfBallState.h"
 #include "model/GolfBallStateMove.h"
 #include "model/GolfDocment.h"
@@ -28,8 +29,6 @@
 #include "sensor/BT_ManagerScript.h"
 #include "services/GameDebug.h"
 #include "services/SoundManager.h"
-// The turn engine's one upward include: the computer player plans the computer's shot.
-#include "gateball_ai/GateBallAI.h"
 
 using namespace _GolfLib;
 

@@ -5,8 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "gateball/GateBallCourt.h"
 #include "gateball/GateBallPlayText.h"
+#include "gateball/HelpTextBlink.h"
+#include "play/GateBallCourt.h"
 // The board drives the first two steps of a computer turn through the planner's statics.
 #include "gateball_ai/GateBallAI.h"
 #include "model/GolfBallState.h"
@@ -76,7 +77,8 @@ Vector3 UnitXZ(const Vector3& v) {
 
 // Unsigned degrees between two directions, 0 when either has no length.
 float AngleBetween(const Vector3& a, const Vector3& b) {
-    const double root = std::sqrt(static_cast<double>(a.sqrMagnitude()) * b.sqrMagnitude());
+    const double root =
+        std::sqrt(static_cast<double>(a.sqrMagnitude()) * static_cast<double>(b.sqrMagnitude()));
     if (root < 1e-15) {
         return 0.0f;
     }
@@ -410,13 +412,9 @@ void PopGateBallBoard::HelpText_Update() {
         Show(m_HelpText_Mesh, false);
         return;
     }
-    m_HelpText_AniTimes += GolfDocment::gPlay.m_TimeMove;
-    if (m_HelpText_AniTimes < kHelpShowTime) {
-        Show(m_HelpText_Mesh, true);
-    } else if (m_HelpText_AniTimes < kHelpCycleTime) {
-        Show(m_HelpText_Mesh, false);
-    } else {
-        m_HelpText_AniTimes = 0.0f;
+    if (const auto show = HelpTextBlink::Step(m_HelpText_AniTimes, GolfDocment::gPlay.m_TimeMove,
+                                              kHelpShowTime, kHelpCycleTime)) {
+        Show(m_HelpText_Mesh, *show);
     }
     SetText(m_HelpText_Msg, GateBallPlayText::Board_HelpText(GolfDocment::gPlay.GetLangMode()));
 }

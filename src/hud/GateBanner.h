@@ -8,6 +8,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "services/GolfLangString.h"
 
 class GameObject;
 class Image;
@@ -46,7 +47,8 @@ class GateBanner : public Component {
     void SetCaption(const std::string& caption);
     // The caption of the interface language: English, then Korean, Japanese, Chinese
     // simplified and traditional.
-    static std::string LangCaption(std::string_view english, std::array<std::string_view, 4> own);
+    static std::string LangCaption(std::string_view english,
+                                   const _GolfLib::GolfLangString::Own<>& own);
     // An int field a spawner sets by message: a whole number, or the field keeps its value.
     static void TakeSlot(const std::string& argument, int& field);
 };

@@ -15,7 +15,6 @@
 #include "sensor/BlueToothReSet.h"
 #include "sensor/SensorLangString.h"
 #include "services/SoundManager.h"
-// The one upward include of the sensor link: the supervisor starts and restarts the worker.
 #include "swing/BT_Client.h"
 
 using _GolfLib::_BALL_STATE;

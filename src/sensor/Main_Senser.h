@@ -31,9 +31,9 @@ struct GolfUser;
 // worker. Timers count GolfPlay::m_TimeMove; the connection-progress lines go to the platform
 // log in every build. The widgets are handed over by the content that builds the root.
 //
-// The worker is the one upward call of this folder: the supervisor starts and restarts the
-// swing folder's BT_Client. Every worker it starts carries a new generation; a destroyed
-// supervisor stops and joins every worker it started, the replaced ones included.
+// The supervisor starts and restarts the sensor worker, the swing folder's BT_Client. Every worker
+// it starts carries a new generation; a destroyed supervisor stops and joins every worker it
+// started, the replaced ones included.
 class Main_Senser : public Component {
   public:
     static constexpr float kLoopDelay = 3.0f;          // s after the loop is enabled

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "model/BT_LinkShared.h"
 #include "model/GolfClub.h"
 #include "model/GolfDocment.h"
 #include "model/GolfSenData.h"
@@ -12,7 +13,6 @@
 #include "model/GolfViewMode.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/os/SleepService.h"
-#include "sensor/BT_LinkShared.h"
 #include "services/GolfUtil.h"
 
 using _GolfLib::GolfDocment;
@@ -45,7 +45,7 @@ BT_Client::BT_Client(int generation, std::shared_ptr<BT_LinkShared> link)
     : m_Generation(generation),
       m_Link(std::move(link)),
       m_SenData(GolfDocment::m_SenData),
-      m_Result(BT_ResultSeam::Create(m_Random)) {}
+      m_Result(SwingAnalysis::Create(m_Random)) {}
 
 bool BT_Client::Current() const {
     return m_SenData.m_Thread_Generation.load(std::memory_order_acquire) == m_Generation;

@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 
+#include "model/QueueQuaternionData.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Vector3.h"
 #include "platform/core/Vector4.h"
-#include "sensor/QueueQuaternionData.h"
-#include "swing/BT_ResultSeam.h"
+#include "swing/SwingAnalysis.h"
 
 struct BT_LinkShared;
 
@@ -129,5 +129,5 @@ class BT_Client {
     Vector3 m_ShotCheck3_EulerNum = {};
     Vector3 m_ShotCheck3_EulerAbs = {};  // E
     RandomSource m_Random;
-    std::unique_ptr<BT_ResultSeam> m_Result;
+    std::unique_ptr<SwingAnalysis> m_Result;
 };

@@ -60,13 +60,13 @@ Coverage CoverageOf(const ImDrawData& data, const Color& color) {
                 if (v[0]->col != want || v[1]->col != want || v[2]->col != want) {
                     continue;
                 }
-                const double a =
-                    std::fabs((v[1]->pos.x - v[0]->pos.x) * (v[2]->pos.y - v[0]->pos.y) -
-                              (v[2]->pos.x - v[0]->pos.x) * (v[1]->pos.y - v[0]->pos.y)) *
-                    0.5;
+                const double a = static_cast<double>(std::fabs(
+                                     (v[1]->pos.x - v[0]->pos.x) * (v[2]->pos.y - v[0]->pos.y) -
+                                     (v[2]->pos.x - v[0]->pos.x) * (v[1]->pos.y - v[0]->pos.y))) *
+                                 0.5;
                 c.area += a;
-                c.cx += a * (v[0]->pos.x + v[1]->pos.x + v[2]->pos.x) / 3.0;
-                c.cy += a * (v[0]->pos.y + v[1]->pos.y + v[2]->pos.y) / 3.0;
+                c.cx += a * static_cast<double>(v[0]->pos.x + v[1]->pos.x + v[2]->pos.x) / 3.0;
+                c.cy += a * static_cast<double>(v[0]->pos.y + v[1]->pos.y + v[2]->pos.y) / 3.0;
                 for (const ImDrawVert* p : v) {
                     c.min.x = std::min(c.min.x, p->pos.x);
                     c.min.y = std::min(c.min.y, p->pos.y);

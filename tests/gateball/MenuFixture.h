@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 // The gateball screens over the registered content with a sound service, an app data folder
 // and a play course tree in a temporary folder removed afterwards.
@@ -25,13 +25,6 @@ class MenuFixture : public ::testing::Test {
     static constexpr const char* kClick = "Button01";
 
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) {
-            c = c == '/' ? '_' : c;
-        }
-        top_ = std::filesystem::temp_directory_path() /
-               ("tovarix_menu_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(top_);
         std::filesystem::create_directories(top_ / "data");
         AppPaths::SetDataFolder((top_ / "data").string());
         _GolfLib::GolfDocment::m_Directory_CousePlay = Play();
@@ -39,7 +32,6 @@ class MenuFixture : public ::testing::Test {
         RegisterAllContent();
         SoundManager::CreateService();
     }
-    void TearDown() override { std::filesystem::remove_all(top_); }
 
     std::string Play(const std::string& relative = "") const {
         return (top_ / "data" / "CourseData" / relative).string();
@@ -80,5 +72,5 @@ class MenuFixture : public ::testing::Test {
     }
 
     Harness h_;
-    std::filesystem::path top_;
+    TestFolder top_{"tovarix_menu"};
 };

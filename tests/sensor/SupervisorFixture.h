@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +28,7 @@
 #include "services/SoundManager.h"
 #include "shell/ShellScenes.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 namespace sensor_test {
 
@@ -46,12 +46,6 @@ class SupervisorTest : public ::testing::Test {
     static constexpr int kLoopFrames = 12;      // frames until the loop's 3 s have passed
 
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        m_Data = std::filesystem::temp_directory_path() /
-                 ("tovarix_supervisor_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(m_Data);
-        std::filesystem::create_directories(m_Data);
         m_Harness = std::make_unique<Harness>();
         GolfDocment::Reset();
         AppPaths::SetDataFolder(m_Data.string());
@@ -72,7 +66,6 @@ class SupervisorTest : public ::testing::Test {
         GolfDocment::Reset();
         AppPaths::Reset();
         PlatformLog::SetEcho(true);
-        std::filesystem::remove_all(m_Data);
     }
 
     // Builds the root and the sound service; the supervisor starts in the next frame.
@@ -187,7 +180,7 @@ class SupervisorTest : public ::testing::Test {
                    : static_cast<int>(std::count(played.begin(), played.end(), clip->name()));
     }
 
-    std::filesystem::path m_Data;
+    TestFolder m_Data{"tovarix_supervisor"};
     std::unique_ptr<Harness> m_Harness;
     std::shared_ptr<SimulatedCentral> m_Central;
     Main_Senser* m_Senser = nullptr;

@@ -9,11 +9,11 @@
 #include <mutex>
 #include <thread>
 
+#include "model/BT_LinkShared.h"
 #include "model/GolfDocment.h"
 #include "platform/ble/SimulatedSwingDef.h"
 #include "platform/os/SleepService.h"
 #include "play/GolfFunction_UserReady.h"
-#include "sensor/BT_LinkShared.h"
 #include "swing/WorkerFixture.h"
 
 namespace {

@@ -25,9 +25,9 @@ void Engine::Step(float realDeltaSeconds) {
     const float real = realDeltaSeconds > 0.0f ? realDeltaSeconds : 0.0f;
     w.unscaledDeltaTime = real;
     w.deltaTime = std::min(real * w.timeScale, Time::maximumDeltaTime);
-    w.time += w.deltaTime;
-    w.unscaledTime += real;
-    w.realtime += real;
+    w.time += static_cast<double>(w.deltaTime);
+    w.unscaledTime += static_cast<double>(real);
+    w.realtime += static_cast<double>(real);
     ++w.frameCount;
 
     EachSystem(w, &EngineSystem::BeginFrame);

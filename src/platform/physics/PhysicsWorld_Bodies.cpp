@@ -43,11 +43,12 @@ enum Group : int {
 // Bullet multiplies velocity by (1 - d)^dt each step; the components describe drag as the
 // factor max(0, 1 - drag dt) per fixed step, which this d gives exactly at the fixed step.
 btScalar DragToDamping(float drag) {
-    const double keep = 1.0 - static_cast<double>(drag) * Time::fixedDeltaTime;
+    const double keep = 1.0 - static_cast<double>(drag) * static_cast<double>(Time::fixedDeltaTime);
     if (keep <= 0.0) {
         return 1.0f;
     }
-    return static_cast<btScalar>(1.0 - std::pow(keep, 1.0 / Time::fixedDeltaTime));
+    return static_cast<btScalar>(1.0 -
+                                 std::pow(keep, 1.0 / static_cast<double>(Time::fixedDeltaTime)));
 }
 
 // The angle (rad) between two rotations, for small ones.

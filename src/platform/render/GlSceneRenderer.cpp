@@ -222,11 +222,6 @@ Color MainColor(const Material& m) {
     return Color::white();
 }
 
-bool OnCameraLayer(const Camera& camera, const Component& c) {
-    const int layer = c.gameObject()->layer();
-    return layer >= 0 && layer < 32 && ((camera.cullingMask() >> layer) & 1) != 0;
-}
-
 Vector3 Mirror(const Vector3& v) {
     return {v.x, v.y, -v.z};
 }
@@ -364,9 +359,6 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
     const Vector3 eye = camera.transform()->position();
     std::vector<Drawable> transparent;
     for (MeshRenderer* mr : RenderRegistry::MeshRenderers()) {
-        if (!OnCameraLayer(camera, *mr)) {
-            continue;
-        }
         bool anyTransparent = false;
         for (const auto& m : mr->sharedMaterials()) {
             if (m != nullptr && (MainColor(*m).a < 1.0f || IsTransparentShader(m->shaderName()))) {
@@ -395,9 +387,6 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
     // Strips face the camera from both sides.
     glDisable(GL_CULL_FACE);
     for (LineRenderer* lr : RenderRegistry::LineRenderers()) {
-        if (!OnCameraLayer(camera, *lr)) {
-            continue;
-        }
         std::vector<Vector3> points = lr->WorldPositions();
         if (lr->loop() && points.size() > 2) {
             points.push_back(points.front());
@@ -406,9 +395,6 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
                   lr->endColor());
     }
     for (TrailRenderer* tr : RenderRegistry::TrailRenderers()) {
-        if (!OnCameraLayer(camera, *tr)) {
-            continue;
-        }
         // From the head (the object now) back to the oldest point.
         std::vector<Vector3> points;
         points.reserve(tr->points().size() + 1);
@@ -486,7 +472,7 @@ void GlSceneRenderer::SetFrameUniforms(const Camera& camera) {
     std::stable_partition(lights.begin(), lights.end(),
                           [](const Light* l) { return l->type() == LightType::Directional; });
     for (const Light* light : lights) {
-        if (count == kMaxLights || !OnCameraLayer(camera, *light)) {
+        if (count == kMaxLights) {
             continue;
         }
         const auto i = static_cast<std::size_t>(count) * 4;

@@ -1,5 +1,6 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/SettingsText.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,12 @@ namespace fs = std::filesystem;
 // A fresh folder per test, removed afterwards.
 class FileSystemTest : public testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_Root = fs::path(testing::TempDir()) / ("fs_" + std::string(info->name()));
-        fs::remove_all(m_Root);
-        fs::create_directories(m_Root);
-    }
-    void TearDown() override { fs::remove_all(m_Root); }
-
     std::string Path(const std::string& name) const { return (m_Root / name).string(); }
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(Path(name), std::ios::binary) << bytes;
     }
 
-    fs::path m_Root{};
+    TestFolder m_Root{"fs"};
 };
 
 TEST_F(FileSystemTest, SplitLines) {
