@@ -358,9 +358,9 @@ TEST_F(GolfWidgetsTest, TerrainSideDrawsLandAndWaterOnRequest) {
     h_.Step();
     EXPECT_FALSE(GolfDocment::gObjectMgr.m_TerrainSide_Event);
     EXPECT_GT(texture.revision(), revision);
-    const Color32 grey = Color32::FromColor(GamePlay_TerrainSide::kLand);
-    const Color32 red = Color32::FromColor(GamePlay_TerrainSide::kLandTop);
-    const Color32 blue = Color32::FromColor(GamePlay_TerrainSide::kWater);
+    const Color32 grey = Color32(GamePlay_TerrainSide::kLand);
+    const Color32 red = Color32(GamePlay_TerrainSide::kLandTop);
+    const Color32 blue = Color32(GamePlay_TerrainSide::kWater);
     const Color32 clear{0, 0, 0, 0};
     // A land column (t = 40 * 20 / 256 m).
     EXPECT_EQ(texture.GetPixel32(40, 2), clear);
