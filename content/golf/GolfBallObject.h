@@ -19,7 +19,7 @@ inline constexpr float kMass = 0.8f;                // kg; the side-spin force i
 inline constexpr float kDrag = 0.3f;                // 1/s, linear
 inline constexpr float kAngularDrag = 0.05f;        // 1/s
 inline constexpr float kMaxAngularVelocity = 0.0f;  // rad/s: the ball never spins
-inline constexpr float kFriction = 1.0f;            // multiplied with the terrain's
+inline constexpr float kFriction = 0.9f;            // multiplied with the terrain's
 inline constexpr float kBounciness = 1.0f;          // multiplied with the terrain's
 
 }  // namespace GolfBallObject
