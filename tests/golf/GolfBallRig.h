@@ -24,8 +24,13 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "play/GolfProcessorMain.h"
 #include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
@@ -78,11 +83,40 @@ class GolfBallRig : public ::testing::Test {
         const Vector3 cup = GolfCalibrationGround::kCup;
         hole->m_HoleCup_Pos = {cup.x, GolfCalibrationGround::Height(cup.z, tilt), cup.z};
         hole->m_HoleCup_Average = hole->m_HoleCup_Pos;
+        User().HoleShot_Count = 0;
+        User().HoleShot_Score = 0;
         User().m_Enable_Play = true;
         User().m_State = static_cast<int>(_USER_STATE::PLAY);
         // Off the tee: no peg lifts the ball.
         User().Tee_Pos = {1000.0f, 0.0f, 1000.0f};
         GolfDocment::gUser.UserPlay_SetSlot(0);
+    }
+
+    // A square of one surface material `half` m around (cx, cz), `lift` m above the level
+    // ground, so the terrain query finds it first.
+    static GameObject* Patch(const std::string& material, float cx, float cz, float half,
+                             float lift = 0.01f, const std::string& tag = "LAND") {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->setVertices({{cx - half, lift, cz - half},
+                           {cx - half, lift, cz + half},
+                           {cx + half, lift, cz - half},
+                           {cx + half, lift, cz + half}});
+        mesh->setTriangles({0, 1, 3, 0, 3, 2});
+        mesh->RecalculateNormals();
+        GameObject* go = GameObject::Create(material + "_Patch");
+        go->setTag(tag);
+        go->AddComponent<MeshFilter>()->setSharedMesh(mesh);
+        auto m = std::make_shared<Material>();
+        m->setName(material);
+        go->AddComponent<MeshRenderer>()->setSharedMaterials({m});
+        go->AddComponent<MeshCollider>();
+        return go;
+    }
+
+    static GolfHole& Hole() { return *GolfDocment::gCourse.CourseData_GetSelectHole(); }
+    static void SetCup(const Vector3& cup) {
+        Hole().m_HoleCup_Pos = cup;
+        Hole().m_HoleCup_Average = cup;
     }
 
     static GolfUser& User() { return *GolfDocment::gUser.UserData_GetSlot(0); }
