@@ -3,6 +3,7 @@
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
 #include "fixtures/GolfCalibrationGround.h"
+#include "fixtures/GolfRangeFixture.h"
 #include "fixtures/GreenFixture.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
@@ -27,6 +28,7 @@ void RegisterAllContent() {
     FrontendFixture::Register();
     GreenFixture::Register();
     GolfCalibrationGround::Register();
+    GolfRangeFixture::Register();
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
     RegisterSettingsScenes();

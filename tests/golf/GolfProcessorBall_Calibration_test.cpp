@@ -13,30 +13,13 @@
 namespace golf_test {
 namespace {
 
-// The reference swing of the bag: m_Speed_Angle in degrees per 5 ms sample, at the AMA
-// level's 1.02.
-constexpr float kReferenceSwing = 9.26f;
-constexpr float kLevelFactor = 1.02f;
-
-struct BagClub {
-    _GOLF_CLUB club;
-    std::atomic<float> GolfOption::*ratio;
+// The bag from the driver to the sand wedge, in the carry table's order.
+constexpr std::array<_GOLF_CLUB, 13> kBag = {
+    _GOLF_CLUB::DRIVER,  _GOLF_CLUB::WOOD3, _GOLF_CLUB::WOOD5,   _GOLF_CLUB::IRON3,
+    _GOLF_CLUB::IRON4,   _GOLF_CLUB::IRON5, _GOLF_CLUB::IRON6,   _GOLF_CLUB::IRON7,
+    _GOLF_CLUB::IRON8,   _GOLF_CLUB::IRON9, _GOLF_CLUB::WEDGE_P, _GOLF_CLUB::WEDGE_A,
+    _GOLF_CLUB::WEDGE_S,
 };
-constexpr std::array<BagClub, 13> kBag = {{
-    {_GOLF_CLUB::DRIVER, &GolfOption::m_WorldRatio_Driver},
-    {_GOLF_CLUB::WOOD3, &GolfOption::m_WorldRatio_Wood3},
-    {_GOLF_CLUB::WOOD5, &GolfOption::m_WorldRatio_Wood5},
-    {_GOLF_CLUB::IRON3, &GolfOption::m_WorldRatio_Iron3},
-    {_GOLF_CLUB::IRON4, &GolfOption::m_WorldRatio_Iron4},
-    {_GOLF_CLUB::IRON5, &GolfOption::m_WorldRatio_Iron5},
-    {_GOLF_CLUB::IRON6, &GolfOption::m_WorldRatio_Iron6},
-    {_GOLF_CLUB::IRON7, &GolfOption::m_WorldRatio_Iron7},
-    {_GOLF_CLUB::IRON8, &GolfOption::m_WorldRatio_Iron8},
-    {_GOLF_CLUB::IRON9, &GolfOption::m_WorldRatio_Iron9},
-    {_GOLF_CLUB::WEDGE_P, &GolfOption::m_WorldRatio_WedgeP},
-    {_GOLF_CLUB::WEDGE_A, &GolfOption::m_WorldRatio_WedgeA},
-    {_GOLF_CLUB::WEDGE_S, &GolfOption::m_WorldRatio_WedgeS},
-}};
 
 class GolfCalibration : public GolfBallRig {
   protected:
@@ -57,17 +40,17 @@ class GolfCalibration : public GolfBallRig {
     }
 
     // The carry of one club of the bag at the reference swing.
-    float Carry(const BagClub& c) {
+    float Carry(_GOLF_CLUB club) {
         Course();
-        Ready(GolfCalibrationGround::kTee, Club(c.club));
-        const float speed = (GolfDocment::gOption.*c.ratio).load() * kReferenceSwing * kLevelFactor;
-        const float loft = GolfUtil::ClubAngleFront(Club(c.club));
+        Ready(GolfCalibrationGround::kTee, Club(club));
+        const float speed = GolfCalibrationGround::ReferenceSpeed(Club(club));
+        const float loft = GolfUtil::ClubAngleFront(Club(club));
         Shoot([&](GolfShot& s) {
             s.SetAngle(loft, 0.0f);
             s.m_Speed_Ball = speed;
             s.m_SpeedEx_World = speed;
         });
-        EXPECT_TRUE(StepToLanding()) << Club(c.club);
+        EXPECT_TRUE(StepToLanding()) << Club(club);
         return Ball().m_Carry_Dist;
     }
 };
@@ -101,14 +84,13 @@ TEST_F(GolfCalibration, OneSwingCarriesTheBagInTheTablesOrder) {
     std::array<float, kBag.size()> carry = {};
     for (std::size_t i = 0; i < kBag.size(); ++i) {
         carry[i] = Carry(kBag[i]);
-        const float table = GolfUtil::Club_GetDistance(true, Club(kBag[i].club));
-        std::printf("carry club %2d: %6.1f m, table %5.1f m (%+5.1f%%)\n", Club(kBag[i].club),
-                    carry[i], table, (carry[i] / table - 1.0f) * 100.0f);
-        const bool fitted =
-            kBag[i].club >= _GOLF_CLUB::IRON4 && kBag[i].club <= _GOLF_CLUB::WEDGE_A;
-        EXPECT_NEAR(carry[i], table, table * (fitted ? 0.05f : 0.25f)) << Club(kBag[i].club);
+        const float table = GolfUtil::Club_GetDistance(true, Club(kBag[i]));
+        std::printf("carry club %2d: %6.1f m, table %5.1f m (%+5.1f%%)\n", Club(kBag[i]), carry[i],
+                    table, (carry[i] / table - 1.0f) * 100.0f);
+        const bool fitted = kBag[i] >= _GOLF_CLUB::IRON4 && kBag[i] <= _GOLF_CLUB::WEDGE_A;
+        EXPECT_NEAR(carry[i], table, table * (fitted ? 0.05f : 0.25f)) << Club(kBag[i]);
         if (i > 0) {
-            EXPECT_LT(carry[i], carry[i - 1]) << Club(kBag[i].club);
+            EXPECT_LT(carry[i], carry[i - 1]) << Club(kBag[i]);
         }
     }
 }
@@ -122,8 +104,7 @@ TEST_F(GolfCalibration, SideSpinOfAReferenceDriveLandsItRight) {
         const Vector3 tee = BallObject()->transform()->position();
         Cam()->transform()->setPosition(tee - Vector3{0.0f, -1.5f, 5.0f});
         Cam()->transform()->LookAt(tee + Vector3{0.0f, 0.0f, 10.0f});
-        const float speed =
-            GolfDocment::gOption.m_WorldRatio_Driver.load() * kReferenceSwing * kLevelFactor;
+        const float speed = GolfCalibrationGround::ReferenceSpeed(Club(_GOLF_CLUB::DRIVER));
         Shoot([&](GolfShot& s) {
             s.SetAngle(GolfUtil::ClubAngleFront(Club(_GOLF_CLUB::DRIVER)), 0.0f);
             s.SetSpin(0.0f, spin);
