@@ -14,6 +14,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/engine/Resources.h"
 #include "platform/os/PlatformLog.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ConstantForce.h"
 #include "platform/physics/PhysicMaterial.h"
@@ -627,6 +628,76 @@ TEST_F(GolfBallTest, ACameraOverTheBallAimsAlongTheBallsOwnAim) {
             EXPECT_EQ(Body()->velocity(), Vector3::zero());
         }
     }
+}
+
+}  // namespace
+}  // namespace golf_test
+
+namespace golf_test {
+namespace {
+
+// Balls at 100 m/s driven down into the fairway, the green and a bunker, and straight at a
+// tree trunk, never end below the ground or inside the trunk.
+TEST_F(GolfBallTest, FastBallsNeverEndBelowTheGroundOrInsideATrunk) {
+    constexpr float kRadius = 0.048f;
+    constexpr float kSink = 0.015f;  // m of contact depth allowed at 100 m/s
+    struct Case {
+        const char* surface;
+        Vector3 at;
+    };
+    const Vector3 green{0.0f, 0.0f, GolfCalibrationGround::kCup.z - 15.0f};
+    for (const Case& c : std::vector<Case>{
+             {"FAIR", {0.0f, 0.0f, 100.0f}}, {"GREEN", green}, {"BUNKER", {0.0f, 0.0f, 300.0f}}}) {
+        for (const float down : {30.0f, 60.0f, 89.0f}) {
+            Course();
+            const float ground = c.surface == std::string("BUNKER") ? 0.01f : 0.0f;
+            if (ground > 0.0f) {
+                Patch("BUNKER", c.at.x, c.at.z, 20.0f, ground);
+            }
+            Ready(c.at, Club(_GOLF_CLUB::IRON7));
+            Launch([&](GolfShot& s) {
+                s.SetAngle(-down, 0.0f);
+                s.m_SpeedEx_World = 100.0f;
+            });
+            float lowest = 1e9f;
+            for (int frame = 0; frame < 180; ++frame) {
+                h.Step();
+                // Only over the ground: a ball that bounced off its far end falls on.
+                const Vector3 p = BallObject()->transform()->position();
+                if (p.z < GolfCalibrationGround::kFairLength + GolfCalibrationGround::kGreenSize) {
+                    lowest = std::min(lowest, p.y);
+                }
+            }
+            EXPECT_GE(lowest, ground + kRadius - kSink) << c.surface << " " << down;
+        }
+    }
+
+    // The trunk: a capsule tagged "TREE" 30 m down the fairway, hit at a metre's height.
+    Course();
+    constexpr float kTrunk = 0.3f;
+    const Vector3 trunk{0.0f, 4.0f, 130.0f};
+    GameObject* tree = GameObject::Create("Tree");
+    tree->setTag("TREE");
+    tree->transform()->setPosition(trunk);
+    auto* capsule = tree->AddComponent<CapsuleCollider>();
+    capsule->setRadius(kTrunk);
+    capsule->setHeight(8.0f);
+    Ready({0.0f, 0.0f, 100.0f}, Club(_GOLF_CLUB::IRON7));
+    h.ClearSounds();
+    Launch([](GolfShot& s) {
+        s.SetAngle(2.0f, 0.0f);
+        s.m_SpeedEx_World = 100.0f;
+    });
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 180; ++frame) {
+        h.Step();
+        const Vector3 p = BallObject()->transform()->position();
+        nearest = std::min(nearest, std::hypot(p.x - trunk.x, p.z - trunk.z));
+        EXPECT_GE(p.y, kRadius - kSink);
+    }
+    EXPECT_GE(nearest, kTrunk + kRadius - kSink);
+    EXPECT_TRUE(Played("Bound06")) << "the trunk was met";
+    EXPECT_LT(BallObject()->transform()->position().z, trunk.z) << "thrown back";
 }
 
 }  // namespace
