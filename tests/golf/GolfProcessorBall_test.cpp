@@ -16,9 +16,11 @@
 #include "platform/os/PlatformLog.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/CollisionDetectionMode.h"
 #include "platform/physics/ConstantForce.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "play/GolfAreaCode.h"
+#include "play/GolfProcessorTeeStick.h"
 
 namespace golf_test {
 namespace {
@@ -698,6 +700,43 @@ TEST_F(GolfBallTest, FastBallsNeverEndBelowTheGroundOrInsideATrunk) {
     EXPECT_GE(nearest, kTrunk + kRadius - kSink);
     EXPECT_TRUE(Played("Bound06")) << "the trunk was met";
     EXPECT_LT(BallObject()->transform()->position().z, trunk.z) << "thrown back";
+}
+
+}  // namespace
+}  // namespace golf_test
+
+namespace golf_test {
+namespace {
+
+// Built on the persistent root, the ball starts hidden and held still, registered and handed
+// to the tee; back on the menus after a flight it is held still again with its meshes hidden.
+TEST_F(GolfBallTest, TheBallStartsHiddenAndRestsOnTheMenus) {
+    EXPECT_FALSE(BallObject()->activeSelf());
+    EXPECT_TRUE(Body()->isKinematic());
+    EXPECT_EQ(GolfDocment::gObjectMgr.m_BallObject.get(), BallObject());
+    auto* tee =
+        GameObject::Find("MainProcessor/GolfTeeStick")->GetComponent<GolfProcessorTeeStick>();
+    EXPECT_EQ(tee->m_Ball.get(), BallObject());
+    EXPECT_EQ(Body()->collisionDetectionMode(), CollisionDetectionMode::Continuous);
+
+    Course();
+    Ready(GolfCalibrationGround::kTee, Club(_GOLF_CLUB::IRON7));
+    Launch([](GolfShot& s) {
+        s.SetAngle(30.0f, 0.0f);
+        s.m_SpeedEx_World = 30.0f;
+    });
+    h.Step(30);
+    ASSERT_FALSE(Body()->isKinematic());
+    for (const _VIEW_MODE view : {_VIEW_MODE::SELECT, _VIEW_MODE::SETUP}) {
+        GolfDocment::gPlay.m_ViewMode = view;
+        h.Step();
+        const Vector3 held = BallObject()->transform()->position();
+        h.Step(30);
+        EXPECT_TRUE(Body()->isKinematic());
+        EXPECT_EQ(BallObject()->transform()->position(), held);
+        EXPECT_FALSE(h.IsShown("MainProcessor/BALL/Ball/BallMesh11"));
+        EXPECT_FALSE(m_Golf->m_BallShadow.get()->activeSelf());
+    }
 }
 
 }  // namespace
