@@ -205,20 +205,7 @@ void GolfProcessorBall::BallState_Ready(const GolfHole& hole, GolfUser& user) {
             }
         }
         GolfDocment::gObjectMgr.m_TerrainSide_Event = true;
-        switch (static_cast<_GOLF_AREA>(ball.m_Shot_Area)) {
-            case _GOLF_AREA::BUNKER2:
-                ball.m_ShotAreaRatio = Random::Range(71, 76);
-                break;
-            case _GOLF_AREA::BUNKER1:
-                ball.m_ShotAreaRatio = Random::Range(81, 86);
-                break;
-            case _GOLF_AREA::ROUGH:
-                ball.m_ShotAreaRatio = Random::Range(91, 96);
-                break;
-            default:
-                ball.m_ShotAreaRatio = 100;
-                break;
-        }
+        ball.m_ShotAreaRatio = m_FunUserReady.ShotAreaRatio(ball.m_Shot_Area);
     }
     BallState_ReadyShot(hole, user);
 }

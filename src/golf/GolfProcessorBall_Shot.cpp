@@ -206,20 +206,7 @@ void GolfProcessorBall::BallState_ReadyShot(const GolfHole& hole, GolfUser& user
         body->WakeUp();
     }
     user.HoleShot_AddCount(1);
-    ball.Shot_SetWorldDir(dir);
-    ball.SetState(static_cast<int>(_BALL_STATE::MOVE));
-    ball.SetStateMove(static_cast<int>(_BALL_STATE_MOVE::ROLL));
-    ball.Move_Clear();
-    ball.MoveCheck_Clear();
-    ball.Stop_Clear();
-    ball.StopEvent_Clear();
-    ball.m_BoundCount1 = 0;
-    ball.m_BoundCount2 = 0;
-    ball.m_BoundTimes1 = 0.0f;
-    ball.m_BoundTimes2 = 0.0f;
-    ball.m_Carry_Dist = 0.0f;
-    ball.m_BoundHeight = 0.0f;
-    ball.m_Move_Pos = ball.m_Shot_Pos;
+    ball.Launch(dir);
 
     if (ConstantForce* force = BallForce()) {
         const Vector3 forward = camera != nullptr ? camera->transform()->forward() : Vector3{};
