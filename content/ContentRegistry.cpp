@@ -7,6 +7,7 @@
 #include "fixtures/GreenFixture.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "holes/GolfHoleScenes.h"
 #include "hud/HudPanels.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
@@ -19,6 +20,7 @@
 
 void RegisterAllContent() {
     RegisterCourtScenes();
+    RegisterGolfHoleScenes();
     RegisterShellScenes();
     RegisterSensorScenes();
     RegisterPlayScenes();

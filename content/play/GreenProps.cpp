@@ -67,27 +67,6 @@ std::shared_ptr<Mesh> Chevron() {
     return mesh;
 }
 
-// A flat ring on the ground between two radii.
-std::shared_ptr<Mesh> FlatRing(float inner, float outer) {
-    constexpr int kSegments = 48;
-    std::vector<Vector3> v;
-    std::vector<int> t;
-    for (int i = 0; i <= kSegments; ++i) {
-        const float a = Mathf::PI * 2.0f * static_cast<float>(i) / kSegments;
-        v.push_back({inner * std::cos(a), 0.0f, inner * std::sin(a)});
-        v.push_back({outer * std::cos(a), 0.0f, outer * std::sin(a)});
-    }
-    for (int i = 0; i < kSegments; ++i) {
-        const int a = 2 * i;
-        t.insert(t.end(), {a, a + 3, a + 1, a, a + 2, a + 3});
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->setVertices(std::move(v));
-    mesh->setTriangles(std::move(t));
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
 void BuildGrid(Transform* root, Camera* camera) {
     GameObject* go = Child(root, "GolfGrid");
     GameObject* lineFront = Child(go->transform(), "LineFront");
@@ -132,7 +111,7 @@ void BuildFlagStick(Transform* root) {
         GameObject* kind = Child(chance->transform(), "Type0" + std::to_string(k + 1));
         // Lifted a little over the cup's rim so it draws on top of the green.
         kind->transform()->setLocalPosition({0.0f, 0.16f, 0.0f});
-        Draw(kind, FlatRing(0.3f, 0.36f), kChanceColors[k], kUnlitShader);
+        Draw(kind, PrimitiveMesh::FlatRing(0.3f, 0.36f), kChanceColors[k], kUnlitShader);
         flag->m_ChanceMeshType[k] = kind;
     }
     chance->SetActive(false);

@@ -15,6 +15,7 @@
 #include "platform/os/PlatformLog.h"
 #include "platform/render/GlAssets.h"
 #include "platform/render/GlImageFile.h"
+#include "platform/render/Texture2D.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/GUI.h"
 #include "platform/widgets/Image.h"
@@ -83,6 +84,33 @@ Coverage CoverageOf(const ImDrawData& data, const Color& color) {
     }
     return c;
 }
+
+// An assets folder of its own holding one white image of w x h at `path` (".png" added),
+// gone again with the object.
+class TempAssets {
+  public:
+    TempAssets(const std::string& tag, const std::string& path, int w, int h)
+        : root_(std::filesystem::temp_directory_path() /
+                ("tovarix_" + tag + "_" + std::to_string(getpid()))) {
+        const std::filesystem::path file = root_ / (path + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        GlImage image(w, h);
+        std::fill(image.rgba.begin(), image.rgba.end(), std::uint8_t{255});
+        written_ = GlImageFile::WritePng(file.string(), image);
+        AppPaths::SetAssetsFolder(root_.string());
+    }
+    ~TempAssets() {
+        AppPaths::SetAssetsFolder("");
+        std::filesystem::remove_all(root_);
+    }
+    TempAssets(const TempAssets&) = delete;
+    TempAssets& operator=(const TempAssets&) = delete;
+    bool written() const { return written_; }
+
+  private:
+    std::filesystem::path root_;
+    bool written_ = false;
+};
 
 int LogLinesWith(const std::string& part) {
     int n = 0;
@@ -175,23 +203,19 @@ TEST_F(WidgetDrawerTest, MissingSpriteDrawsAPlainPanelAndSaysSoOnce) {
 }
 
 TEST_F(WidgetDrawerTest, SpritesComeFromTheAssetsByResourcePath) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("tovarix_sprites_" + std::to_string(getpid()));
-    std::filesystem::create_directories(root / "Ui");
-    GlImage dot(4, 2);
-    std::fill(dot.rgba.begin(), dot.rgba.end(), std::uint8_t{255});
-    ASSERT_TRUE(GlImageFile::WritePng((root / "Ui" / "Dot.png").string(), dot));
-    AppPaths::SetAssetsFolder(root.string());
-
     constexpr Color kColor{0.3f, 0.9f, 0.3f, 1.0f};
     GameObject* go = CentredWidget("Sprite", {200.0f, 200.0f});
     auto* image = go->AddComponent<Image>();
     image->setColor(kColor);
     image->setSprite("Ui/Dot");
     image->setPreserveAspect(true);
-    const ImDrawData& data = Draw();
-    AppPaths::SetAssetsFolder("");
-    std::filesystem::remove_all(root);
+    const ImDrawData* drawn = nullptr;
+    {
+        const TempAssets assets("sprites", "Ui/Dot", 4, 2);
+        ASSERT_TRUE(assets.written());
+        drawn = &Draw();
+    }
+    const ImDrawData& data = *drawn;
 
     EXPECT_EQ(drawer_.lastStats().panels, 0);
     const Coverage cov = CoverageOf(data, kColor);
@@ -206,6 +230,34 @@ TEST_F(WidgetDrawerTest, SpritesComeFromTheAssetsByResourcePath) {
         }
     }
     EXPECT_TRUE(spriteTexture);
+    EXPECT_EQ(LogLinesWith("sprite"), 0);
+}
+
+// A texture registered in memory under a sprite's path is drawn before the file there: its
+// shape, not the file's, sets the preserved aspect, and nothing is reported missing.
+TEST_F(WidgetDrawerTest, RegisteredTexturesComeBeforeSpriteFiles) {
+    auto wide = Texture2D::Create(4, 2);
+    wide->Fill(Color::white());
+    Texture2D::RegisterResource("Hole/Map", wide);
+    constexpr Color kColor{0.2f, 0.4f, 0.9f, 1.0f};
+    GameObject* go = CentredWidget("Map", {200.0f, 200.0f});
+    auto* image = go->AddComponent<Image>();
+    image->setColor(kColor);
+    image->setSprite("Hole/Map");
+    image->setPreserveAspect(true);
+    const ImDrawData* drawn = nullptr;
+    {
+        const TempAssets assets("registered", "Hole/Map", 2, 4);
+        ASSERT_TRUE(assets.written());
+        drawn = &Draw();
+    }
+    Texture2D::UnregisterResource("Hole/Map");
+    const ImDrawData& data = *drawn;
+
+    EXPECT_EQ(drawer_.lastStats().panels, 0);
+    const Coverage cov = CoverageOf(data, kColor);
+    EXPECT_NEAR(cov.max.x - cov.min.x, 200.0f, 0.01f);
+    EXPECT_NEAR(cov.max.y - cov.min.y, 100.0f, 0.01f);
     EXPECT_EQ(LogLinesWith("sprite"), 0);
 }
 
