@@ -95,7 +95,9 @@ TEST_F(GolfRangeThreadsTest, AReferenceDriveFromAnotherThreadFliesDownTheRange) 
     ASSERT_EQ(GolfDocment::gLocusMgr.m_ListData.size(), 1u);
     EXPECT_GT(GolfDocment::gLocusMgr.m_ListData[0].m_List.size(), 100u);
     const Vector3 camera1 = GolfDocment::gObjectMgr.m_CamMain->transform()->position();
-    EXPECT_GT(camera1.z - camera0.z, 50.0f) << "the play camera follows the ball";
+    const Vector3 down = Ball().m_Shot_WorldDir;
+    const Vector3 moved = camera1 - camera0;
+    EXPECT_GT(moved.x * down.x + moved.z * down.z, 50.0f) << "the play camera follows the ball";
     // The shot was taken once: no second launch waits.
     EXPECT_FALSE(GolfDocment::gShotData.Event_IsSet());
 }
