@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -107,14 +108,17 @@ class GolfRangeWindowInner : public ::testing::Test {
         EXPECT_NEAR(p.y, expected.y, 1e-3f);
         EXPECT_NEAR(p.z, expected.z, 1e-3f);
         EXPECT_GT(p.y, 5.0f) << "above the fairway";
-        EXPECT_GT(p.z, 50.0f) << "down the range";
+        const Vector3 tee = Ball().m_Shot_Pos;
+        EXPECT_GT(std::hypot(p.x - tee.x, p.z - tee.z), 50.0f) << "down the range";
         const auto* trail =
             GameObject::Find("MainProcessor/BALL/Ball")->GetComponent<TrailRenderer>();
         ASSERT_NE(trail, nullptr);
         EXPECT_TRUE(trail->enabled());
         EXPECT_GT(trail->points().size(), 10u);
         const Camera* camera = GolfDocment::gObjectMgr.m_CamMain.get();
-        EXPECT_GT(camera->transform()->position().z - camera0.z, 10.0f) << "the camera follows";
+        const Vector3 moved = camera->transform()->position() - camera0;
+        const Vector3 down = Ball().m_Shot_WorldDir;
+        EXPECT_GT(moved.x * down.x + moved.z * down.z, 10.0f) << "the camera follows";
         const Vector3 screen = camera->WorldToScreenPoint(p);
         EXPECT_GT(screen.z, 0.0f) << "in front of the camera";
         EXPECT_GE(screen.x, 0.0f);

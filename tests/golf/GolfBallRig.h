@@ -10,6 +10,7 @@
 #include "fixtures/GolfCalibrationGround.h"
 #include "golf/GolfBallObject.h"
 #include "golf/GolfProcessorBall.h"
+#include "holes/GolfHoleScenes.h"
 #include "model/GolfBallState.h"
 #include "model/GolfClub.h"
 #include "model/GolfDocment.h"
@@ -31,6 +32,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "play/GolfFunction_HoleMarker.h"
 #include "play/GolfProcessorMain.h"
 #include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
@@ -117,6 +119,23 @@ class GolfBallRig : public ::testing::Test {
     static void SetCup(const Vector3& cup) {
         Hole().m_HoleCup_Pos = cup;
         Hole().m_HoleCup_Average = cup;
+    }
+
+    // Hole `number` of course 11000 in stroke play, its cup from the hole's markers, slot 0.
+    void StrokeHole(int number) {
+        h.LoadScene(GolfHoleSceneName(kPellorenCourse, number));
+        GolfDocment::gPlay.m_ViewMode = _VIEW_MODE::PLAY;
+        GolfDocment::gPlay.m_GameMode = _GAME_MODE::GAME_STROKE;
+        GolfDocment::gCourse.CourseData_MakeBuiltIn();
+        GolfDocment::gCourse.Course_SetSelect(kPellorenCourse);
+        GolfDocment::gCourse.Hole_SetSelect(number - 1);
+        _GolfFunction::GolfFunction_HoleMarker().ReadAll(Hole());
+        Time::setTimeScale(1.0f);
+        User().HoleShot_Count = 0;
+        User().m_Enable_Play = true;
+        User().m_State = static_cast<int>(_USER_STATE::PLAY);
+        User().Tee_Pos = {1000.0f, 0.0f, 1000.0f};
+        GolfDocment::gUser.UserPlay_SetSlot(0);
     }
 
     static GolfUser& User() { return *GolfDocment::gUser.UserData_GetSlot(0); }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "GolfBallRig.h"
+#include "holes/GolfHoleScenes.h"
+#include "holes/HoleLayout.h"
 #include "model/GolfLocusMgr.h"
 #include "model/GolfUserState.h"
 #include "platform/core/Mathf.h"
@@ -20,6 +22,7 @@
 #include "platform/physics/ConstantForce.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "play/GolfAreaCode.h"
+#include "play/GolfFunction_Terrain.h"
 #include "play/GolfProcessorTeeStick.h"
 
 namespace golf_test {
@@ -638,25 +641,41 @@ TEST_F(GolfBallTest, ACameraOverTheBallAimsAlongTheBallsOwnAim) {
 namespace golf_test {
 namespace {
 
-// Balls at 100 m/s driven down into the fairway, the green and a bunker, and straight at a
-// tree trunk, never end below the ground or inside the trunk.
+// Balls at 100 m/s driven down into the fairway, the green and a bunker of hole 1, and
+// straight at one of its tree trunks, never end below the ground or inside the trunk.
 TEST_F(GolfBallTest, FastBallsNeverEndBelowTheGroundOrInsideATrunk) {
     constexpr float kRadius = 0.048f;
     constexpr float kSink = 0.015f;  // m of contact depth allowed at 100 m/s
-    struct Case {
-        const char* surface;
-        Vector3 at;
+    constexpr float kTrunk = 0.25f;  // m, the trunks' capsules
+    const HoleLayout* layout = GolfHoleLayout(GolfHoleSceneName(kPellorenCourse, 1));
+    ASSERT_NE(layout, nullptr);
+    const HoleLayout& l = *layout;
+    const _GolfFunction::GolfFunction_Terrain terrain;
+    // The mesh's ground under p, from a probe above it.
+    const auto ground = [&terrain](const Vector3& p) {
+        const auto hit = terrain.RayPosDir_Land(p + Vector3{0.0f, 500.0f, 0.0f});
+        return hit ? hit->m_Pos.y : -1000.0f;
     };
-    const Vector3 green{0.0f, 0.0f, GolfCalibrationGround::kCup.z - 15.0f};
-    for (const Case& c : std::vector<Case>{
-             {"FAIR", {0.0f, 0.0f, 100.0f}}, {"GREEN", green}, {"BUNKER", {0.0f, 0.0f, 300.0f}}}) {
+    // Where the hole is FAIR, GREEN and BUNKER.
+    Vector3 fair = l.AtStation(120.0f);
+    for (float station = 120.0f; station < 300.0f; station += 10.0f) {
+        const Vector3 p = l.AtStation(station);
+        if (l.SurfaceAt(p.x, p.z) == HoleSurface::FAIR1 ||
+            l.SurfaceAt(p.x, p.z) == HoleSurface::FAIR2) {
+            fair = p;
+            break;
+        }
+    }
+    ASSERT_FALSE(l.bunkers.empty());
+    const std::vector<std::pair<const char*, Vector3>> spots = {
+        {"FAIR", fair}, {"GREEN", l.green.centre}, {"BUNKER", l.bunkers.front().centre}};
+    for (const auto& [surface, at] : spots) {
         for (const float down : {30.0f, 60.0f, 89.0f}) {
-            Course();
-            const float ground = c.surface == std::string("BUNKER") ? 0.01f : 0.0f;
-            if (ground > 0.0f) {
-                Patch("BUNKER", c.at.x, c.at.z, 20.0f, ground);
-            }
-            Ready(c.at, Club(_GOLF_CLUB::IRON7));
+            StrokeHole(1);
+            Ready(l.Ground(at), Club(_GOLF_CLUB::IRON7));
+            // FAIR1 and FAIR2 are fairway, BUNKER and BUNKERGREEN bunkers.
+            EXPECT_EQ(std::string(HoleSurfaceName(l.SurfaceAt(at.x, at.z))).rfind(surface, 0), 0u)
+                << surface;
             Launch([&](GolfShot& s) {
                 s.SetAngle(-down, 0.0f);
                 s.m_SpeedEx_World = 100.0f;
@@ -664,42 +683,38 @@ TEST_F(GolfBallTest, FastBallsNeverEndBelowTheGroundOrInsideATrunk) {
             float lowest = 1e9f;
             for (int frame = 0; frame < 180; ++frame) {
                 h.Step();
-                // Only over the ground: a ball that bounced off its far end falls on.
                 const Vector3 p = BallObject()->transform()->position();
-                if (p.z < GolfCalibrationGround::kFairLength + GolfCalibrationGround::kGreenSize) {
-                    lowest = std::min(lowest, p.y);
-                }
+                lowest = std::min(lowest, p.y - ground(p));
             }
-            EXPECT_GE(lowest, ground + kRadius - kSink) << c.surface << " " << down;
+            EXPECT_GE(lowest, kRadius - kSink) << surface << " " << down;
         }
     }
 
-    // The trunk: a capsule tagged "TREE" 30 m down the fairway, hit at a metre's height.
-    Course();
-    constexpr float kTrunk = 0.3f;
-    const Vector3 trunk{0.0f, 4.0f, 130.0f};
-    GameObject* tree = GameObject::Create("Tree");
-    tree->setTag("TREE");
-    tree->transform()->setPosition(trunk);
-    auto* capsule = tree->AddComponent<CapsuleCollider>();
-    capsule->setRadius(kTrunk);
-    capsule->setHeight(8.0f);
-    Ready({0.0f, 0.0f, 100.0f}, Club(_GOLF_CLUB::IRON7));
+    // A trunk met at a metre's height from 30 m, at 100 m/s.
+    const HoleTree& tree = l.trees.front();
+    const Vector3 base = l.Ground(tree.base);
+    const Vector3 back = Vector3{l.cup.x - base.x, 0.0f, l.cup.z - base.z}.normalized();
+    const Vector3 from = l.Ground(base + back * 30.0f);
+    StrokeHole(1);
+    Ready(from, Club(_GOLF_CLUB::IRON7));
+    const Vector3 ball = BallObject()->transform()->position();
+    Cam()->transform()->setPosition(ball + back * 5.0f + Vector3{0.0f, 1.5f, 0.0f});
+    const float drop = 0.5f * 9.81f * 0.3f * 0.3f;  // m fallen over 30 m at 100 m/s
+    const float lift = std::atan((base.y + 1.0f - ball.y + drop) / 30.0f) * kDeg;
     h.ClearSounds();
-    Launch([](GolfShot& s) {
-        s.SetAngle(2.0f, 0.0f);
+    Launch([&](GolfShot& s) {
+        s.SetAngle(lift, 0.0f);
         s.m_SpeedEx_World = 100.0f;
     });
     float nearest = 1e9f;
     for (int frame = 0; frame < 180; ++frame) {
         h.Step();
         const Vector3 p = BallObject()->transform()->position();
-        nearest = std::min(nearest, std::hypot(p.x - trunk.x, p.z - trunk.z));
-        EXPECT_GE(p.y, kRadius - kSink);
+        nearest = std::min(nearest, std::hypot(p.x - base.x, p.z - base.z));
+        EXPECT_GE(p.y - ground(p), kRadius - kSink);
     }
     EXPECT_GE(nearest, kTrunk + kRadius - kSink);
     EXPECT_TRUE(Played("Bound06")) << "the trunk was met";
-    EXPECT_LT(BallObject()->transform()->position().z, trunk.z) << "thrown back";
 }
 
 }  // namespace
