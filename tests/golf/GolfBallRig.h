@@ -36,6 +36,7 @@
 #include "play/GolfProcessorMain.h"
 #include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
+#include "support/ExpectNear.h"
 #include "support/Harness.h"
 
 namespace golf_test {
@@ -44,13 +45,6 @@ using namespace _GolfLib;
 
 constexpr int Club(_GOLF_CLUB c) {
     return static_cast<int>(c);
-}
-
-inline void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what,
-                       float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol) << what;
-    EXPECT_NEAR(a.y, b.y, tol) << what;
-    EXPECT_NEAR(a.z, b.z, tol) << what;
 }
 
 // The persistent main root as the first scene builds it (frame clock, play props, the golf
