@@ -11,6 +11,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr float kStickHeight = 2.3f;  // m from the cup's bottom
 constexpr float kStickRadius = 0.0125f;
+constexpr float kClothThickness = 0.02f;  // m, the cloth's collider across its face
 constexpr Color kStickColor{0.95f, 0.95f, 0.92f, 1.0f};
 constexpr Color kMarkerColor{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr Color kRingColor{1.0f, 1.0f, 1.0f, 0.6f};
@@ -87,11 +90,19 @@ void BuildFlagStick(Transform* root) {
     GameObject* stick = Child(go->transform(), "FlagStick");
     Draw(Child(stick->transform(), "Stick"),
          PrimitiveMesh::Cylinder(kStickRadius, kStickHeight, 12), kStickColor);
-    stick->transform()->Find("Stick")->setLocalPosition({0.0f, kStickHeight * 0.5f, 0.0f});
+    Transform* pole = stick->transform()->Find("Stick");
+    pole->setLocalPosition({0.0f, kStickHeight * 0.5f, 0.0f});
+    // A golf ball meets the stick and the cloth; its contact step tells them by their tags.
+    pole->gameObject()->setTag("FLAG_STICK");
+    auto* poleCollider = pole->gameObject()->AddComponent<CapsuleCollider>();
+    poleCollider->setRadius(kStickRadius);
+    poleCollider->setHeight(kStickHeight);
     GameObject* cloth = Child(stick->transform(), "Flag");
     cloth->transform()->setLocalPosition({0.25f, kStickHeight - 0.2f, 0.0f});
     cloth->transform()->setLocalScale({0.5f, 0.35f, 1.0f});
     Draw(cloth, PrimitiveMesh::Quad(1.0f), Color::white(), "Unlit/Texture");
+    cloth->setTag("FLAG_CLOTH");
+    cloth->AddComponent<BoxCollider>()->setSize({1.0f, 1.0f, kClothThickness});
     stick->SetActive(false);
 
     GameObject* chance = Child(go->transform(), "ChanceMesh");

@@ -2,6 +2,7 @@
 
 #include "ContentRegistry.h"
 #include "gateball/GateBallPlay.h"
+#include "golf/GolfBallObject.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -103,6 +104,7 @@ GameObject* BuildMainProcessor() {
     root->AddComponent<GolfProcessorMain>();
     BuildPlayProcessors(root->transform());
     BuildGateBallPlay(*root);
+    BuildGolfBall(root->transform());
     AddSensorOverlay(root);
     return root;
 }

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "ContentRegistry.h"
+#include "gateball/GamePlay_GateBallSenPlay.h"
 #include "gateball/GateBallPlay.h"
+#include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -62,6 +64,22 @@ class MenuFixture : public ::testing::Test {
     static T* Find(const char* object) {
         GameObject* go = GameObject::Find(object);
         return go != nullptr ? go->GetComponent<T>() : nullptr;
+    }
+    // While the player in turn stands at a READY ball and the touch swing waits for a pull,
+    // pulls its circle down past the gauge's bottom; answers whether it did.
+    bool PullTouchSwing() {
+        const _GolfLib::GolfUser* user = _GolfLib::GolfDocment::gUser.UserData_GetPlayUser();
+        auto* swing = Find<GamePlay_GateBallSenPlay>("GamePlay_GateBallSenPlay");
+        const GameObject* circle = swing != nullptr ? swing->m_Touch_StepMesh[0].get() : nullptr;
+        if (user == nullptr ||
+            user->GetBallData().GetState() != static_cast<int>(_GolfLib::_BALL_STATE::READY) ||
+            circle == nullptr || !circle->activeInHierarchy() || swing->m_Touch_ReadyState != 0) {
+            return false;
+        }
+        const auto& box = swing->m_Touch_StartBoxPos;
+        const Vector2 from{0.5f * (box[0].x + box[1].x), 0.5f * (box[0].y + box[1].y)};
+        h_.Drag(from, {from.x, swing->m_Touch_GaugeBoxPos[0].y - 10.0f}, 6);
+        return true;
     }
     int Clicks() const {
         int n = 0;

@@ -319,10 +319,14 @@ void PhysicsWorld::Impl::Rebuild(BodyRec& b) {
             angular = b.rigidbody->angularVelocity_;
         }
     } else {
-        // A body that was kinematic comes back at rest, whatever its moves were.
+        // A body that was kinematic comes back at rest, whatever its moves were, unless code
+        // gave it a velocity after it stopped being kinematic.
         if (!b.body->isStaticOrKinematicObject()) {
             linear = FromBt(b.body->getLinearVelocity());
             angular = FromBt(b.body->getAngularVelocity());
+        } else if (b.own == nullptr && b.rigidbody != nullptr) {
+            linear = b.rigidbody->velocity_;
+            angular = b.rigidbody->angularVelocity_;
         }
         b.body->setCollisionShape(shape);
     }

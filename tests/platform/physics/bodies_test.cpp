@@ -299,6 +299,21 @@ TEST_F(BodiesTest, KinematicBodiesHoldStillAndDropTheirVelocity) {
     EXPECT_TRUE(rb->IsSleeping());
 }
 
+// A body released from kinematic and launched before the next step flies with the velocity it
+// was given (a ball held on its spot and struck in one frame).
+TEST_F(BodiesTest, AVelocityGivenRightAfterLeavingKinematicIsKept) {
+    GameObject* ball = Ball("Ball", {0, 10, 0}, 0.035f, 0.23f, false);
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setIsKinematic(true);
+    Physics::Simulate(2);
+    rb->setIsKinematic(false);
+    rb->setVelocity({4, 0, 0});
+    Physics::Simulate(12);
+    EXPECT_NEAR(rb->velocity().x, 4.0f, 1e-4f);
+    EXPECT_NEAR(ball->transform()->position().x, 4.0f * 12 * kStep, 1e-3f);
+}
+
 TEST_F(BodiesTest, MovingTheTransformMovesTheBodyAndKeepsItsVelocity) {
     GameObject* ball = Ball("Ball", {0, 10, 0});
     auto* rb = ball->GetComponent<Rigidbody>();
