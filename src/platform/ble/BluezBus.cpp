@@ -206,16 +206,21 @@ void BluezCentral::Bus::Run(std::function<void()> work) {
 }
 
 void BluezCentral::Bus::StartScan(const std::vector<std::string>& serviceUuids) {
-    if (!Ready("StartDiscovery")) {
-        return;
-    }
+    // The scan stays asked for while BlueZ or its adapter is away; it starts when they return.
     m_Scanning = true;
     m_ReportedThisScan.clear();
+    m_ScanUuids = serviceUuids;
+    if (Ready("StartDiscovery")) {
+        Discover();
+    }
+}
+
+void BluezCentral::Bus::Discover() {
     std::map<std::string, sdbus::Variant> filter;
     filter["Transport"] = sdbus::Variant(std::string("le"));
-    if (!serviceUuids.empty()) {
+    if (!m_ScanUuids.empty()) {
         std::vector<std::string> uuids;
-        for (const std::string& u : serviceUuids) {
+        for (const std::string& u : m_ScanUuids) {
             uuids.push_back(Lower(u));
         }
         filter["UUIDs"] = sdbus::Variant(uuids);
@@ -549,8 +554,41 @@ void BluezCentral::Bus::OnNameOwnerChanged(sdbus::Message& msg) {
     std::string oldOwner;
     std::string newOwner;
     msg >> name >> oldOwner >> newOwner;
-    if (name == kBluez && oldOwner == m_Owner && !m_Owner.empty()) {
+    if (name != kBluez) {
+        return;
+    }
+    if (oldOwner == m_Owner && !m_Owner.empty()) {
         BluezGone();
+    }
+    if (!newOwner.empty()) {
+        BluezBack(newOwner);
+    }
+}
+
+void BluezCentral::Bus::BluezBack(const std::string& owner) {
+    m_Owner = owner;
+    try {
+        sdbus::IProxy& root = ProxyFor("/");
+        auto call = root.createMethodCall(kObjectManager, "GetManagedObjects");
+        root.callMethod(
+            call,
+            [this, owner](sdbus::MethodReply& reply, const sdbus::Error* error) {
+                if (owner != m_Owner) {
+                    return;  // left again before it answered
+                }
+                if (error != nullptr) {
+                    LogOnce("GetManagedObjects", error->getName(), error->getMessage());
+                    return;
+                }
+                ManagedObjects objects;
+                reply >> objects;
+                for (const auto& [path, interfaces] : objects) {
+                    Added(path, interfaces, false);
+                }
+            },
+            Usec(m_Options.callTimeout));
+    } catch (const sdbus::Error& e) {
+        LogOnce("GetManagedObjects", e.getName(), e.getMessage());
     }
 }
 
@@ -562,7 +600,6 @@ void BluezCentral::Bus::BluezGone() {
     }
     m_Owner.clear();
     m_AdapterPresent = false;
-    m_Scanning = false;
     m_DiscoveryAsked = false;
     m_Devices.clear();
     m_Services.clear();
@@ -588,8 +625,18 @@ void BluezCentral::Bus::OnObjectManager(sdbus::Message& msg) {
 
 void BluezCentral::Bus::Added(const std::string& path, const Interfaces& interfaces, bool live) {
     for (const auto& [interface, props] : interfaces) {
-        if (interface == kAdapter && path == m_AdapterPath) {
+        if (interface == kAdapter && (path == m_AdapterPath || !m_AdapterPresent.load())) {
+            // The adapter this central uses, or the first one to appear while it has none.
+            const bool back = !m_AdapterPresent.load();
+            m_AdapterPath = path;
             m_AdapterPresent = true;
+            if (back) {
+                // Failures of the outage were logged once; a later outage logs its own.
+                m_Logged.clear();
+            }
+            if (back && m_Scanning && !m_DiscoveryAsked) {
+                Discover();
+            }
         } else if (interface == kDevice && Under(path, m_AdapterPath)) {
             Device& d = m_Devices[path];
             d.path = path;
@@ -622,7 +669,6 @@ void BluezCentral::Bus::Removed(const std::string& path,
                 }
             }
             m_AdapterPresent = false;
-            m_Scanning = false;
             m_DiscoveryAsked = false;
         } else if (interface == kDevice) {
             const auto it = m_Devices.find(path);

@@ -108,6 +108,9 @@ class BluezCentral::Bus {
     // message that came before it), then a wait for either.
     void Loop();
 
+    // The discovery filter and StartDiscovery for the scan asked for.
+    void Discover();
+
     // True when a message was handled.
     bool ProcessBus();
 
@@ -146,6 +149,9 @@ class BluezCentral::Bus {
 
     // BlueZ left the bus (or the bus went): every connection is lost, the adapter with it.
     void BluezGone();
+
+    // BlueZ (re)took its name: its tree is read again and the first adapter in it taken.
+    void BluezBack(const std::string& owner);
 
     void OnObjectManager(sdbus::Message& msg);
 
@@ -204,8 +210,9 @@ class BluezCentral::Bus {
         std::string uuid;  // as BlueZ spells it
     };
     std::map<std::string, Target> m_Notifying;
-    bool m_Scanning = false;        // the game's scan runs: sightings are discoveries
-    bool m_DiscoveryAsked = false;  // StartDiscovery went out and did not fail
+    bool m_Scanning = false;               // the game's scan runs: sightings are discoveries
+    std::vector<std::string> m_ScanUuids;  // the scan's service filter
+    bool m_DiscoveryAsked = false;         // StartDiscovery went out and did not fail
     int m_DiscoveryStarts = 0;
     std::set<std::string> m_ReportedThisScan;  // device paths
     std::set<std::string> m_Logged;            // failure kinds logged so far
