@@ -79,9 +79,9 @@ TEST_F(GolfCourseFileExportTest, LinksOutOfTheFolderAreRefused) {
     std::filesystem::create_symlink(Path("out/real"), Path("out/alias"));
     EXPECT_TRUE(GolfCourseFileExport::Write(Path("out"), "", Entry("alias", "new")));
     EXPECT_EQ(ReadFile(Path("out/alias")), "new");
-    EXPECT_EQ(Tree(),
-              (std::set<std::string>{"out/", "out/link@", "out/tmp.tmp@", "out/tmp", "out/away@", "out/real",
-                                     "out/alias", "outside/", "outside/secret", "outside/inside"}));
+    EXPECT_EQ(Tree(), (std::set<std::string>{"out/", "out/link@", "out/tmp.tmp@", "out/tmp",
+                                             "out/away@", "out/real", "out/alias", "outside/",
+                                             "outside/secret", "outside/inside"}));
 }
 
 TEST_F(GolfCourseFileExportTest, ControlCharactersAreNotLoggedAsThemselves) {
