@@ -54,12 +54,13 @@ void GolfPlay::LangMode_FileLoad(_COMPILE_COMPANY company, _COMPILE_LANGUAGE lan
         LangMode_FileSave();
         return;
     }
-    const auto lines = FileSystem::ReadAllLines(path);
-    if (!lines || lines->empty() || IsBlank(lines->front())) {
+    // Only the first line counts, so only so much is read whatever the file holds.
+    const auto line = FileSystem::ReadFirstLine(path, FileSystem::kMaxLineBytes);
+    if (!line || IsBlank(*line)) {
         return;
     }
     // A garbled number counts as a language outside 0 to 4.
-    m_LangMode = LangMode_BaseChange(languageSet, ParseLanguage(lines->front()).value_or(-1));
+    m_LangMode = LangMode_BaseChange(languageSet, ParseLanguage(*line).value_or(-1));
 }
 
 bool GolfPlay::LangMode_FileSave() const {

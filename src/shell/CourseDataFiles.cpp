@@ -37,8 +37,7 @@ bool CourseDataFiles::SameLength(const std::string& a, const std::string& b) {
 }
 
 std::string CourseDataFiles::FirstLine(const std::string& path) {
-    const auto lines = FileSystem::ReadAllLines(path);
-    return lines && !lines->empty() ? lines->front() : std::string();
+    return FileSystem::ReadFirstLine(path, FileSystem::kMaxLineBytes).value_or("");
 }
 
 std::string CourseDataFiles::VersionPath(const std::string& tree) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/GolfDocment.h"
+#include "platform/core/VersionCompare.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -16,7 +17,6 @@
 #include "shell/ActivityBridge.h"
 #include "shell/CourseDataFiles.h"
 #include "shell/ShellLangString.h"
-#include "shell/VersionCompare.h"
 
 using _GolfLib::_COMPILE_COMPANY;
 using _GolfLib::_GAME_MODE;
