@@ -1,6 +1,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/GolfDocment.h"
 #include "model/GolfPlay.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/AtomicFile.h"
@@ -65,8 +66,12 @@ void GolfPlay::LangMode_FileLoad(_COMPILE_COMPANY company, _COMPILE_LANGUAGE lan
 
 bool GolfPlay::LangMode_FileSave() const {
     FileSystem::CreateDirectories(AppPaths::DataFolder());
-    return AtomicFile::WriteText(LangMode_FileName(),
-                                 std::to_string(static_cast<int>(m_LangMode)) + "\n");
+    const std::string path = LangMode_FileName();
+    if (!AtomicFile::WriteText(path, std::to_string(static_cast<int>(m_LangMode)) + "\n")) {
+        GolfDocment::gSaveNotice.Failed("Language", path);
+        return false;
+    }
+    return true;
 }
 
 _LANG_MODE GolfPlay::LangMode_Base(_COMPILE_COMPANY /*company*/,

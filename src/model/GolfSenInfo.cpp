@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "model/GolfDocment.h"
 #include "platform/core/Utf8.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/AtomicFile.h"
@@ -134,7 +135,7 @@ bool GolfSenInfo::BlueTooth_FileSave() {
     m_AutoConnect_Active = !m_BlueTooth_SensorList.empty();
     const std::string path = BlueTooth_FileName();
     if (!AtomicFile::WriteText(path, BlueTooth_FileText())) {
-        PlatformLog::Write("Sensor registry: " + path + " could not be written; it is unchanged");
+        GolfDocment::gSaveNotice.Failed("Sensor registry", path);
         return false;
     }
     return true;

@@ -330,9 +330,14 @@ void Main_Senser::AutoConnect_Update(float timeMove) {
             if (mgr.IsConnect(entry->m_Str2.value_or(""))) {
                 info.m_AutoConnect_Show = false;
                 AutoConnect_ToWait();
-                Log("Main Senser : 자동연결 [스캔 패스]");
+                // Logged when the wanted sensor is found connected, not at every pass after.
+                if (!m_AutoConnect_Passed) {
+                    m_AutoConnect_Passed = true;
+                    Log("Main Senser : 자동연결 [스캔 패스]");
+                }
                 return;
             }
+            m_AutoConnect_Passed = false;
             info.m_AutoConnect_Count += 1;
             if (info.m_AutoConnect_Count > kAutoConnectRounds) {
                 info.m_AutoConnect_Show = false;

@@ -86,6 +86,8 @@ class Main_Senser : public Component {
     std::array<Handle<GameObject>, 3> m_MsgBox2_Image;
     Handle<Text> m_MsgBox2_Text;
 
+    bool m_AutoConnect_Passed = false;  // the scan-pass line was logged for this connection
+
     float m_Thread_Times = 0.0f;  // s, watchdog timer
     int m_Thread_CheckCount = 0;  // last heartbeat seen
     int m_Thread_CheckReset = 0;  // unchanged checks in a row

@@ -313,6 +313,10 @@ TEST_F(SupervisorTest, AutoConnectScansConnectsAndActivates) {
     EXPECT_EQ(LogCount("Main Senser : 자동연결 [스캔 패스]"), 1);
     EXPECT_EQ(LogCount("Main Senser : 자동연결 [스캔 시작]"), 1);
     EXPECT_EQ(Info().m_AutoConnect_Count, 1);
+    // The line tells the change to connected: thirty more seconds connected add none.
+    StepSeconds(30.0f);
+    EXPECT_EQ(LogCount("Main Senser : 자동연결 [스캔 패스]"), 1);
+    EXPECT_EQ(LogCount("Main Senser : 자동연결 [스캔 시작]"), 1);
 }
 
 // The scan keeps the sensors whose names pass the filter; a registered sensor found under

@@ -192,7 +192,8 @@ bool Replace(const std::string& path, Fill&& fill) {
                 break;
         }
     }
-    ok = ok && ::fsync(fd) == 0;
+    // A full disk may refuse only the flush; an empty content is refused there too.
+    ok = ok && !g_DiskFull.load() && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {
