@@ -603,4 +603,24 @@ TEST_F(SupervisorTest, WatchdogKeepsAWorkerWhoseHeartbeatMoves) {
     EXPECT_EQ(m_Senser->m_Client, first);
 }
 
+// The watchdog counts the real clock the worker beats on, not game time: in a headless run
+// frames pass much faster than real time, and a minute of game time within one real second is
+// no stall. Real time passing then counts as before.
+TEST_F(SupervisorTest, WatchdogCountsRealTimeNotGameTime) {
+    double real = 0.0;
+    RealClock::SetSource([&real] { return real; });
+    BootToLoop();
+    m_Beat = false;
+    const std::shared_ptr<BT_Client> first = m_Senser->m_Client;
+    StepSeconds(60.0f);
+    EXPECT_EQ(m_Senser->m_Client, first);
+    EXPECT_EQ(m_Senser->m_Thread_CheckReset, 0);
+    for (int frame = 0; frame < 12 * kFramesPerSecond && m_Senser->m_Client == first; ++frame) {
+        real += kStep;
+        Step();
+    }
+    EXPECT_NE(m_Senser->m_Client, first);
+    EXPECT_EQ(LogCount("Main Senser : sensor worker stalled; replaced"), 1);
+}
+
 }  // namespace
