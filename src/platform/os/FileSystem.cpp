@@ -144,8 +144,7 @@ std::optional<std::string> FileSystem::ReadAllText(const std::string& path, std:
     return text;
 }
 
-std::optional<std::string> FileSystem::ReadFirstLine(const std::string& path,
-                                                     std::size_t maxBytes) {
+std::optional<std::string> FileSystem::ReadHead(const std::string& path, std::size_t maxBytes) {
     if (!IsFile(path)) {
         return std::nullopt;
     }
@@ -153,10 +152,20 @@ std::optional<std::string> FileSystem::ReadFirstLine(const std::string& path,
     if (!in) {
         return std::nullopt;
     }
-    // One byte more than the cap, so a line of exactly maxBytes still shows its end.
-    std::string head(maxBytes + 1, '\0');
+    std::string head(maxBytes, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
+std::optional<std::string> FileSystem::ReadFirstLine(const std::string& path,
+                                                     std::size_t maxBytes) {
+    // One byte more than the cap, so a line of exactly maxBytes still shows its end.
+    const std::optional<std::string> read = ReadHead(path, maxBytes + 1);
+    if (!read) {
+        return std::nullopt;
+    }
+    const std::string& head = *read;
     std::string_view text = Utf8::SkipByteOrderMark(head);
     const std::size_t end = text.find('\n');
     if (end == std::string_view::npos && head.size() > maxBytes) {

@@ -39,6 +39,8 @@ class FileSystem {
     // The same for a file of at most maxBytes; a larger one is refused (std::nullopt) with one
     // log line naming it, after reading no more than its size.
     static std::optional<std::string> ReadAllText(const std::string& path, std::int64_t maxBytes);
+    // At most maxBytes from the start of a file, as bytes; std::nullopt when it cannot be read.
+    static std::optional<std::string> ReadHead(const std::string& path, std::size_t maxBytes);
     // The first line of a text file (byte-order mark skipped, CR before the LF stripped),
     // reading at most maxBytes: "" for an empty file; std::nullopt when the file is missing or
     // its first line does not end within maxBytes (refused with one log line naming it).
