@@ -46,12 +46,15 @@ void AddSaveNotice(GameObject* root) {
         CreateCanvas(root->transform(), "SaveNotice", kPopupOrder + 50)->transform();
     Image* box = AddPanel(canvas,
                           {.name = "Box",
-                           .anchor = {0.5f, 0.0f},
-                           .position = {0.0f, 90.0f},
+                           .anchor = {0.5f, 1.0f},
+                           .position = {0.0f, -80.0f},
                            .size = {760.0f, 120.0f}},
                           Color{0.45f, 0.10f, 0.10f, 0.94f});
     Text* text =
         AddLabel(box->transform(), {.name = "Text", .size = {720.0f, 104.0f}}, {.fontSize = 28});
+    // A notice only: taps go through to the screen below it.
+    box->setRaycastTarget(false);
+    text->setRaycastTarget(false);
     notice->m_Box = Of(box);
     notice->m_Text = Handle<Text>(text);
 }
