@@ -20,4 +20,8 @@ ctest --preset tsan -j "$JOBS" -L threads
 
 cmake --preset asan
 cmake --build --preset asan -j "$JOBS"
-ctest --preset asan -j "$JOBS"
+ctest --preset asan -j "$JOBS" -LE fuzz
+# The fuzz runs write their inputs as files: on a tmpfs they get through more in the same time.
+fuzz_tmp=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+TMPDIR="$fuzz_tmp" ctest --preset asan -j "$JOBS" -L fuzz
+rm -rf "$fuzz_tmp"

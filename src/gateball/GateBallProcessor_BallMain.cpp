@@ -519,7 +519,7 @@ void GateBallProcessor_BallMain::BallState_ReadyTimes(GolfUser& user, GolfBall& 
             SleepService::Sleep(kSensorPause);
             sensor->SetReadyLED_Off();
         }
-        GolfDocment::m_SenData.m_Ready_State = 0;
+        GolfDocment::m_SenData.Ready_Disarm();
     }
     if (dlg.m_Pop_GateBall_Board) {
         SceneManager::UnloadScene(kBoardScene);

@@ -87,5 +87,5 @@ void GameModeDlg_Title01::ButClick_Score() {
         SleepService::Sleep(std::chrono::milliseconds(20));
         link->SetReadyLED_Off();
     }
-    senData.m_Ready_State = 0;
+    senData.Ready_Disarm();
 }

@@ -96,6 +96,8 @@ class GolfLangString {
     static std::string But_Next(int langMode);
     static std::string MsgBox_PlayGameExit(int langMode);
     static std::string MsgBox_ProgramExit(int langMode);
+    // A settings file could not be saved: the change holds until the game ends.
+    static std::string MsgBox_SaveFailed(int langMode);
     static std::string GameMode_PuttingPractice(int langMode);
     static std::string GameMode_DrivingRange(int langMode);
     static std::string GameMode_MiniPutShort(int langMode);

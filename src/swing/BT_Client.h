@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,12 +53,17 @@ class BT_Client {
     // The worker's own random source, which the swing analysis draws from; seed or script it
     // before the worker thread starts.
     RandomSource& AnalysisRandom() { return m_Random; }
+    // Test hook: runs on the worker between its check that the detector is armed and still and
+    // its taking of the address. Install it before the worker starts, clear it after the join.
+    static void SetArmHook(std::function<void()> hook);
 
   private:
     friend class BT_ClientProbe;
 
     bool Current() const;
     void Ready_ReSet();
+    // Serves a disarm request of the main thread (GolfSenData::Ready_Disarm).
+    void Ready_Disarmed();
     static bool CheckState1() { return true; }
     static bool CheckState2();
     bool CheckState3();
@@ -86,6 +92,8 @@ class BT_Client {
     void Finish();
     // ShotDir_GetCount for the user's forward direction.
     int ForwardCount(const _GolfLib::GolfUser& user) const;
+
+    static inline std::function<void()> s_ArmHook;
 
     const int m_Generation;
     std::shared_ptr<BT_LinkShared> m_Link;

@@ -175,4 +175,27 @@ TEST_F(BluezLinkTest, ALongNotificationCountsAsGarbageAndTheLinkGoesOn) {
     EXPECT_EQ(m_Link->FindSensorInfo(gap.address)->GabageCount, 0);
 }
 
+// bluetoothd restarting mid-session: the link loses the sensor, and once BlueZ is back the
+// same sensor is found and connected again without starting the game afresh.
+TEST_F(BluezLinkTest, BluezRestartingMidSessionFindsAndConnectsTheSensorAgain) {
+    const FakeSensorDef gap = Def(1, "GAP", "Q");
+    m_Fake->AddSensor(gap);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        m_Link->Scan();
+        ASSERT_TRUE(StepUntil([&] { return m_Link->GetScanCount() == 1; }));
+        m_Link->ScanStop();
+        m_Link->Connect(gap.address);
+        ASSERT_TRUE(StepUntil([&] { return m_Link->IsConnect(gap.address); }));
+        EXPECT_TRUE(m_Fake->SensorFlag(gap.address, "Authenticated"));
+        if (round == 0) {
+            m_Fake->Stop();
+            ASSERT_TRUE(StepUntil([&] { return !m_Link->IsConnect(gap.address); }));
+            m_Fake = std::make_unique<FakeBluezService>(m_Bus);
+            ASSERT_TRUE(m_Fake->Running());
+            m_Fake->AddSensor(gap);
+        }
+    }
+}
+
 }  // namespace

@@ -17,10 +17,12 @@
 #include "platform/ble/SimulatedCentral.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 #include "platform/input/InputFeed.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/PlatformLog.h"
+#include "platform/os/RealClock.h"
 #include "sensor/BT_ManagerScript.h"
 #include "sensor/Main_Menu.h"
 #include "sensor/Main_Ready.h"
@@ -52,6 +54,9 @@ class SupervisorTest : public ::testing::Test {
         PlatformLog::SetEcho(false);
         PlatformLog::ClearTail();
         Main_Senser::s_ThreadStart = false;
+        // The watchdog counts the real clock; here that clock is the harness's stepped one,
+        // so the tests drive it with the frames.
+        RealClock::SetSource([] { return Time::realtimeExact(); });
         m_Central = std::make_shared<SimulatedCentral>();
         BleCentral::Install(m_Central);
         GolfDocment::m_SenInfo.m_MainSenser_LoopUse = true;
@@ -61,6 +66,7 @@ class SupervisorTest : public ::testing::Test {
 
     void TearDown() override {
         m_Harness.reset();
+        RealClock::SetSource({});
         BleCentral::Install(nullptr);
         Main_Senser::s_ThreadStart = true;
         GolfDocment::Reset();

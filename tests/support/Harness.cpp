@@ -42,7 +42,11 @@ std::vector<std::function<void()>>& ResetList() {
         [] { AppPaths::Reset(); },
         [] { Permissions::Reset(); },
         [] { PlatformInfo::Reset(); },
-        [] { AtomicFile::SetFaultHook({}); },
+        [] {
+            AtomicFile::SetFaultHook({});
+            AtomicFile::SetCopyFaultHook({});
+            AtomicFile::SetDiskFull(false);
+        },
         [] { RealClock::SetSource({}); },
         [] { SleepService::Install({}); },
         [] {

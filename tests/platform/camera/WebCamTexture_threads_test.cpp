@@ -44,6 +44,7 @@ class ThreadedStream : public CameraStream {
         exchange_.Discard();
     }
     bool TakeNewest(CameraFrame& frame) override { return exchange_.TakeNewest(frame); }
+    bool Ended() const override { return false; }
 
   private:
     void Run() {
