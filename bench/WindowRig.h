@@ -66,9 +66,14 @@ class WindowRig : public EngineSystem {
     GlUiRenderer& ui() { return *ui_; }
     WidgetDrawer& widgets() { return *widgets_; }
 
-    // Resident and peak resident memory of this process, MB.
+    // Resident and peak resident memory of this process, MB; the kernel moves the peak only
+    // now and then, so a sampled figure can be above it. The resident memory splits into
+    // private memory (the heap, the driver's buffers) and pages of mapped files (libraries,
+    // fonts).
     static double ResidentMB() { return StatusMB("VmRSS:"); }
     static double PeakResidentMB() { return StatusMB("VmHWM:"); }
+    static double AnonymousMB() { return StatusMB("RssAnon:"); }
+    static double FileMB() { return StatusMB("RssFile:"); }
 
   private:
     static double StatusMB(const std::string& field) {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "CourtHudScene.h"
+#include "CourtPlayScene.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ namespace {
 // bench, with the court screen's panels (status bar, title bar, shot clock, sensor panel), a
 // gate banner, a touch banner and a green-speed toast alive. Budget 1 ms on one core.
 void BM_GateBallFrameWithHud(benchmark::State& state) {
-    CourtHudScene court;
+    CourtPlayScene court(true);
     for (auto _ : state) {
         court.Frame();
     }

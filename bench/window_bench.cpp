@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ContentRegistry.h"
-#include "CourtHudScene.h"
+#include "CourtPlayScene.h"
 #include "MatchRoot.h"
 #include "WindowRig.h"
 #include "fixtures/GateBallAIMatchFixture.h"
@@ -33,7 +33,7 @@ void BM_GateBallCourtWindowFrame(benchmark::State& state) {
         return;
     }
     {
-        CourtHudScene court;
+        CourtPlayScene court(true);
         // The first frames bake the glyphs and upload the meshes.
         for (int i = 0; i < 5; ++i) {
             court.Frame();
@@ -52,6 +52,8 @@ BENCHMARK(BM_GateBallCourtWindowFrame)->UseRealTime()->Unit(benchmark::kMillisec
 void BM_WindowStartupToMenu(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double total = 0.0;
+    double opening = 0.0;
+    int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<MatchRoot> root;
@@ -63,6 +65,7 @@ void BM_WindowStartupToMenu(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
+        opening += std::chrono::duration<double>(Clock::now() - start).count();
         if (!SceneManager::LoadSceneNow(kFirstSceneName)) {
             state.SkipWithError("no start-up scene");
             return;
@@ -77,6 +80,7 @@ void BM_WindowStartupToMenu(benchmark::State& state) {
                                     : std::chrono::duration<float>(now - last).count());
             last = now;
             menuDrawn = menu;
+            ++frames;
         }
         if (!menuDrawn) {
             state.SkipWithError("the main menu did not come up");
@@ -87,9 +91,12 @@ void BM_WindowStartupToMenu(benchmark::State& state) {
         Engine::Reset();
         state.ResumeTiming();
     }
-    const double each =
-        total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const auto runs =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double each = total / runs;
     state.counters["to_menu_ms"] = each * 1000.0;
+    state.counters["window_open_ms"] = opening / runs * 1000.0;
+    state.counters["frames"] = frames / runs;
     state.counters["after_waits_ms"] = (each - kFixedWaits) * 1000.0;
 }
 BENCHMARK(BM_WindowStartupToMenu)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -100,13 +107,20 @@ class MemoryWatch : public EngineSystem {
     void EndDraw() override {
         const double now = WindowRig::ResidentMB();
         phasePeak = std::max(phasePeak, now);
+        peak = std::max(peak, now);
         if (SceneManager::IsLoaded(kSetupScene)) {
             setupPeak = std::max(setupPeak, now);
         }
     }
     double phasePeak = 0.0;  // MB, since the last reset
+    double peak = 0.0;       // MB, over the whole run
     double setupPeak = 0.0;  // MB, on the setup screen
 };
+
+void Report(const char* where) {
+    std::printf("window memory at %s: %.0f MB resident (%.0f MB private, %.0f MB of files)\n",
+                where, WindowRig::ResidentMB(), WindowRig::AnonymousMB(), WindowRig::FileMB());
+}
 
 // The window through the main menu, the setup screen, a computer match of `range(0)` minutes
 // and back to the menu, twice. Resident memory in MB: at the first menu, on the setup screen,
@@ -129,6 +143,7 @@ void BM_WindowMatchMemory(benchmark::State& state) {
             Engine::Step(1.0f / 60.0f);
         }
         state.counters["menu0_MB"] = WindowRig::ResidentMB();
+        Report("first menu");
         for (int match = 1; match <= 2; ++match) {
             watch.phasePeak = 0.0;
             GateBallAIMatchFixture::Settings settings;
@@ -140,17 +155,19 @@ void BM_WindowMatchMemory(benchmark::State& state) {
             }
             const std::string n = std::to_string(match);
             state.counters["match" + n + "_MB"] = watch.phasePeak;
+            Report(("the end of match " + n).c_str());
             SceneManager::LoadSceneNow(kMenuScene);
             for (int i = 0; i < 60; ++i) {
                 Engine::Step(1.0f / 60.0f);
             }
             state.counters["menu" + n + "_MB"] = WindowRig::ResidentMB();
+            Report(("menu after match " + n).c_str());
         }
         state.counters["setup_MB"] = watch.setupPeak;
-        state.counters["peak_MB"] = WindowRig::PeakResidentMB();
+        const double peak = std::max(watch.peak, WindowRig::PeakResidentMB());
+        state.counters["peak_MB"] = peak;
         state.counters["final_MB"] = WindowRig::ResidentMB();
-        std::printf("window memory: peak %.0f MB, final %.0f MB\n", WindowRig::PeakResidentMB(),
-                    WindowRig::ResidentMB());
+        std::printf("window memory: peak %.0f MB, final %.0f MB\n", peak, WindowRig::ResidentMB());
     }
     Engine::RemoveSystem(&watch);
     Engine::Reset();

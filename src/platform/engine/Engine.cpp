@@ -31,6 +31,7 @@ void Engine::Step(float realDeltaSeconds) {
     w.unscaledTime += real;
     w.realtime += real;
     ++w.frameCount;
+    w.releaseFreedMemory();
 
     EachSystem(w, [](EngineSystem& s) { s.BeginFrame(); });
     w.runStarts();

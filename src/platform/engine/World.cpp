@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/input/Input.h"
 #include "platform/os/PlatformLog.h"
+
+namespace {
+constexpr int kReleaseMemoryFrames = 30;  // frames from a Single load to the memory release
+}  // namespace
 
 World& World::get() {
     static World world;
@@ -294,6 +302,18 @@ void World::processDestroys() {
     }
 }
 
+void World::releaseFreedMemory() {
+    if (frameCount != releaseMemoryAtFrame) {
+        return;
+    }
+    releaseMemoryAtFrame = 0;
+    // A replaced scene frees much more than the new one takes, and the allocator would
+    // otherwise keep it all resident for the rest of the run.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void World::runStarts() {
     // Components made by a Start wait for the next frame.
     const std::uint64_t bornBefore = nextOrder;
@@ -450,6 +470,10 @@ void World::applySceneOp(const SceneOp& op) {
         }
         endBuild();
         buildingScene = outerScene;
+        if (op.mode == LoadSceneMode::Single) {
+            ++sceneReplacements;
+            releaseMemoryAtFrame = frameCount + kReleaseMemoryFrames;
+        }
         return;
     }
     auto sit = std::find_if(scenes.begin(), scenes.end(), [&](const Scene& s) {
@@ -489,6 +513,7 @@ void World::resetAll() {
     deltaTime = unscaledDeltaTime = 0.0f;
     timeScale = 1.0f;
     frameCount = 0;
+    releaseMemoryAtFrame = 0;
     inFrame = false;
     Input::Reset();
     for (EngineSystem* s : systems) {

@@ -38,7 +38,12 @@ class World {
     std::vector<Component*> scheduledPass;  // the routine pass's copy; a destroyed one is nulled
 
     std::vector<Scene> scenes;
-    int activeScene = 0;  // handle
+    int activeScene = 0;                  // handle
+    std::uint64_t sceneReplacements = 0;  // Single loads so far
+    // Frame at whose start the heap's free pages go back to the system: half a second of
+    // frames after a Single load, once the renderers and the graphics driver have let go of
+    // the old scene's copies too; 0 for none.
+    int releaseMemoryAtFrame = 0;
     int nextSceneHandle = 1;
     std::map<std::string, SceneManager::Builder, std::less<>> sceneBuilders;
     std::map<std::string, Resources::TemplateBuilder, std::less<>> templates;
@@ -104,6 +109,8 @@ class World {
     static bool EarlierBorn(const Component* c, std::uint64_t order);
     // Index of the first component in `items` created after `order`.
     static std::size_t indexAfter(const std::vector<Component*>& items, std::uint64_t order);
+    // Hands the heap's free pages back to the system when a Single load asked for it.
+    void releaseFreedMemory();
     void runStarts();
     void runRoutines();
     void runCallbacks(Callback which);

@@ -25,13 +25,13 @@
 #include "platform/physics/Rigidbody.h"
 #include "play/GolfProcessorMain.h"
 
-// A court match in play for the frame benches: all ten balls rolling (kicked again when they
-// slow down or leave the middle of the court), with the court screen's panels (status bar,
-// title bar, shot clock, sensor panel), a gate banner, a touch banner and a green-speed toast
-// kept alive.
-class CourtHudScene {
+// A court match in play on the 20 x 15 m court for the frame benches: all ten balls rolling
+// at 3 m/s in ten directions (sent again when they slow down or leave the middle of the court);
+// with the HUD, also the court screen's panels (status bar, title bar, shot clock, sensor
+// panel), a gate banner, a touch banner and a green-speed toast kept alive.
+class CourtPlayScene {
   public:
-    CourtHudScene() {
+    explicit CourtPlayScene(bool withHud) : withHud_(withHud) {
         using namespace _GolfLib;
         Engine::Reset();
         GolfDocment::Reset();
@@ -39,7 +39,9 @@ class CourtHudScene {
         SceneManager::Register("HudBenchPanels",
                                [] { AddCourtPanels(GameObject::Create("COURT")); });
         SceneManager::LoadSceneNow(kGateBallCourtSmallScene);
-        SceneManager::LoadSceneNow("HudBenchPanels", LoadSceneMode::Additive);
+        if (withHud_) {
+            SceneManager::LoadSceneNow("HudBenchPanels", LoadSceneMode::Additive);
+        }
         GameObject* root = GameObject::Create("MainProcessor");
         Object::DontDestroyOnLoad(root);
         root->AddComponent<GolfProcessorMain>();
@@ -55,21 +57,21 @@ class CourtHudScene {
             u.GetBallData().m_Move_Pos = Start(i);
         }
         GolfDocment::gUser.UserPlay_SetSlot(0);
-        Engine::Step(1.0f / 60.0f);
+        Engine::Step(1.0f / 60.0f);  // Start: the balls are registered
         main_->BallState_ReadyGate(*GolfDocment::gCourse.CourseData_GetSelectHole(),
                                    *GolfDocment::gUser.UserData_GetSlot(0));
         GolfDocment::gUser.UserData_GetSlot(0)->GetBallData().SetState(
             static_cast<int>(_BALL_STATE::MOVE));
         GolfDocment::gPlay.m_ViewMode = _VIEW_MODE::PLAY;
     }
-    ~CourtHudScene() {
+    ~CourtPlayScene() {
         Engine::Reset();
         _GolfLib::GolfDocment::Reset();
     }
-    CourtHudScene(const CourtHudScene&) = delete;
-    CourtHudScene& operator=(const CourtHudScene&) = delete;
+    CourtPlayScene(const CourtPlayScene&) = delete;
+    CourtPlayScene& operator=(const CourtPlayScene&) = delete;
 
-    // One 1/60 s play frame, the balls and banners kept going first.
+    // One 1/60 s play frame, the balls (and banners) kept going first.
     void Frame() {
         for (int i = 0; i < _GolfLib::GolfDef::USER_MAX; ++i) {
             Rigidbody* body = main_->m_BallBody[static_cast<std::size_t>(i)].get();
@@ -82,10 +84,12 @@ class CourtHudScene {
                 body->setVelocity(Kick(i));
             }
         }
-        KeepAlive(gate_, GateEffect01::kTemplate);
-        KeepAlive(touch_, GateTouch01::kTemplate);
-        if (GameObject::Find(ButtonEffect03::kName) == nullptr) {
-            ButtonEffect::Show(ButtonEffect03::kName, ButtonEffect03::kTemplate);
+        if (withHud_) {
+            KeepAlive(gate_, GateEffect01::kTemplate);
+            KeepAlive(touch_, GateTouch01::kTemplate);
+            if (GameObject::Find(ButtonEffect03::kName) == nullptr) {
+                ButtonEffect::Show(ButtonEffect03::kName, ButtonEffect03::kTemplate);
+            }
         }
         Engine::Step(1.0f / 60.0f);
     }
@@ -103,6 +107,7 @@ class CourtHudScene {
         }
     }
 
+    bool withHud_ = false;
     GateBallProcessor_BallMain* main_ = nullptr;
     Handle<GameObject> gate_;
     Handle<GameObject> touch_;
