@@ -53,6 +53,7 @@ void BM_WindowStartupToMenu(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double total = 0.0;
     double opening = 0.0;
+    double menuFrame = 0.0;
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,6 +82,9 @@ void BM_WindowStartupToMenu(benchmark::State& state) {
             last = now;
             menuDrawn = menu;
             ++frames;
+            if (menuDrawn) {
+                menuFrame += std::chrono::duration<double>(Clock::now() - now).count();
+            }
         }
         if (!menuDrawn) {
             state.SkipWithError("the main menu did not come up");
@@ -96,6 +100,7 @@ void BM_WindowStartupToMenu(benchmark::State& state) {
     const double each = total / runs;
     state.counters["to_menu_ms"] = each * 1000.0;
     state.counters["window_open_ms"] = opening / runs * 1000.0;
+    state.counters["menu_frame_ms"] = menuFrame / runs * 1000.0;
     state.counters["frames"] = frames / runs;
     state.counters["after_waits_ms"] = (each - kFixedWaits) * 1000.0;
 }
