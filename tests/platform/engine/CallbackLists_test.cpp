@@ -11,12 +11,28 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 
-// Every allocation of this test program is counted while `g_counting` is on.
+// Every allocation of this test program is counted while `g_counting` is on. The sanitizers
+// bring their own allocation operators, which must not be mixed with these; there the count
+// is not taken.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TOVARIX_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#if !defined(TOVARIX_COUNTS_ALLOCATIONS) && \
+    (defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__))
+#define TOVARIX_COUNTS_ALLOCATIONS 0
+#endif
+#ifndef TOVARIX_COUNTS_ALLOCATIONS
+#define TOVARIX_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<int> g_allocations{0};
 }  // namespace
 
+#if TOVARIX_COUNTS_ALLOCATIONS
 // The replacements pair malloc with free, which the compiler cannot see through the operators.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
@@ -39,6 +55,7 @@ void operator delete(void* p, std::size_t) noexcept {
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 #endif
 
 namespace {
@@ -169,6 +186,9 @@ class Steady : public Component {
 class Idle : public Component {};
 
 TEST(CallbackLists, ASteadyFrameAllocatesNothing) {
+    if (!TOVARIX_COUNTS_ALLOCATIONS) {
+        GTEST_SKIP() << "allocations are not counted under a sanitizer";
+    }
     Engine::Reset();
     std::vector<Steady*> steady;
     for (int i = 0; i < 50; ++i) {
