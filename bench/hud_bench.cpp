@@ -1,103 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
-#include "ContentRegistry.h"
-#include "courts/CourtScenes.h"
-#include "gateball/GateBallPlay.h"
-#include "gateball/GateBallProcessor_BallMain.h"
-#include "hud/ButtonEffect.h"
-#include "hud/GateEffect.h"
-#include "hud/GateTouch.h"
-#include "hud/HudPanels.h"
-#include "model/GolfBallState.h"
-#include "model/GolfDocment.h"
-#include "model/GolfGameMode.h"
-#include "model/GolfViewMode.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
-#include "platform/physics/Rigidbody.h"
-#include "play/GolfProcessorMain.h"
+#include "CourtPlayScene.h"
 
 namespace {
-
-using namespace _GolfLib;
-
-Vector3 Start(int i) {
-    return {-6.0f + 1.3f * static_cast<float>(i), 0.035f, -2.0f};
-}
-Vector3 Kick(int i) {
-    const float a = 0.628f * static_cast<float>(i);
-    return {3.0f * std::sin(a), 0.0f, 3.0f * std::cos(a)};
-}
-
-// Spawns the template again once the last one is gone, so one is always alive.
-void KeepAlive(Handle<GameObject>& alive, const char* path) {
-    if (alive.get() == nullptr) {
-        alive = Handle<GameObject>(Resources::Instantiate(path));
-    }
-}
 
 // One 1/60 s play frame of a court match with all ten balls rolling, as the gateball frame
 // bench, with the court screen's panels (status bar, title bar, shot clock, sensor panel), a
 // gate banner, a touch banner and a green-speed toast alive. Budget 1 ms on one core.
 void BM_GateBallFrameWithHud(benchmark::State& state) {
-    Engine::Reset();
-    GolfDocment::Reset();
-    RegisterAllContent();
-    SceneManager::Register("HudBenchPanels", [] { AddCourtPanels(GameObject::Create("COURT")); });
-    SceneManager::LoadSceneNow(kGateBallCourtSmallScene);
-    SceneManager::LoadSceneNow("HudBenchPanels", LoadSceneMode::Additive);
-    GameObject* root = GameObject::Create("MainProcessor");
-    Object::DontDestroyOnLoad(root);
-    root->AddComponent<GolfProcessorMain>();
-    GameObject* play = BuildGateBallPlay(*root);
-    auto* main = play->GetComponent<GateBallProcessor_BallMain>();
-    GolfDocment::gCourse.CourseData_MakeBuiltIn();
-    GolfDocment::gCourse.Course_SetSelect(5100);
-    GolfDocment::gCourse.Hole_SetSelect(0);
-    GolfDocment::gPlay.m_GameMode = _GAME_MODE::GATEBALL_COURT1;
-    for (int i = 0; i < GolfDef::USER_MAX; ++i) {
-        GolfUser& u = *GolfDocment::gUser.UserData_GetSlot(i);
-        u.m_Enable_Play = true;
-        u.GetBallData().m_Move_Pos = Start(i);
-    }
-    GolfDocment::gUser.UserPlay_SetSlot(0);
-    Engine::Step(1.0f / 60.0f);
-    main->BallState_ReadyGate(*GolfDocment::gCourse.CourseData_GetSelectHole(),
-                              *GolfDocment::gUser.UserData_GetSlot(0));
-    GolfDocment::gUser.UserData_GetSlot(0)->GetBallData().SetState(
-        static_cast<int>(_BALL_STATE::MOVE));
-    GolfDocment::gPlay.m_ViewMode = _VIEW_MODE::PLAY;
-    Handle<GameObject> gate;
-    Handle<GameObject> touch;
+    CourtPlayScene court(true);
     for (auto _ : state) {
-        for (int i = 0; i < GolfDef::USER_MAX; ++i) {
-            Rigidbody* body = main->m_BallBody[static_cast<std::size_t>(i)].get();
-            GameObject* ball = main->m_BallMesh[static_cast<std::size_t>(i)].get();
-            const Vector3 p = ball->transform()->position();
-            if (std::fabs(p.x) > 8.0f || std::fabs(p.z) > 6.0f) {
-                ball->transform()->setPosition(Start(i));
-                body->setVelocity(Kick(i));
-            } else if (body->velocity().magnitude() < 1.0f) {
-                body->setVelocity(Kick(i));
-            }
-        }
-        KeepAlive(gate, GateEffect01::kTemplate);
-        KeepAlive(touch, GateTouch01::kTemplate);
-        if (GameObject::Find(ButtonEffect03::kName) == nullptr) {
-            ButtonEffect::Show(ButtonEffect03::kName, ButtonEffect03::kTemplate);
-        }
-        Engine::Step(1.0f / 60.0f);
+        court.Frame();
     }
     state.SetItemsProcessed(state.iterations());
-    Engine::Reset();
-    GolfDocment::Reset();
 }
 BENCHMARK(BM_GateBallFrameWithHud)->Unit(benchmark::kMicrosecond);
 

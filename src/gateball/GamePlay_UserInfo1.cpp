@@ -1,5 +1,7 @@
 #include "gateball/GamePlay_UserInfo1.h"
 
+#include <cmath>
+
 #include "gateball/GateBallPlayText.h"
 #include "gateball/HelpTextBlink.h"
 #include "model/GolfBallState.h"
@@ -141,7 +143,12 @@ void GamePlay_UserInfo1::Dist_Update(const _GolfLib::GolfHole& hole,
             unit = " ft";
             break;
     }
-    if (Text* caption = m_DistCap.get()) {
+    const std::array<double, 3> key = {static_cast<double>(target),
+                                       static_cast<double>(GolfDocment::gOption.m_DistUnit),
+                                       std::round(static_cast<double>(shown) * 10.0)};
+    Text* caption = m_DistCap.get();
+    if (caption != nullptr && key != m_DistShown) {
+        m_DistShown = key;
         caption->setText(label + FormatNumber(shown, "0.0") + unit);
     }
 }

@@ -365,13 +365,17 @@ void PopGateBallBoard::TimeGame_Update() {
     const int lang = GolfDocment::gPlay.GetLangMode();
     if (!TimeGame_CheckMeshShow()) {
         SetText(m_TimeGameCap, GateBallPlayText::Board_NoTime(lang));
+        m_TimeGameShown = -1;
         return;
     }
     const float left =
         std::max(static_cast<float>(GolfDocment::gOption.m_GateBall_TimeGame) * 60.0f -
                      GolfDocment::gPlay.m_GateBall_TimeGameCount,
                  0.0f);
-    SetText(m_TimeGameCap, MinutesSeconds(static_cast<int>(left)));
+    if (static_cast<int>(left) != m_TimeGameShown) {
+        m_TimeGameShown = static_cast<int>(left);
+        SetText(m_TimeGameCap, MinutesSeconds(m_TimeGameShown));
+    }
 }
 
 void PopGateBallBoard::TimeUser_Update() {

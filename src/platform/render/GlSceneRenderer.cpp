@@ -9,6 +9,7 @@
 #include "platform/core/Color32.h"
 #include "platform/core/Mathf.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/render/Camera.h"
@@ -302,7 +303,10 @@ void GlSceneRenderer::Render(int width, int height) {
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
-    if (++frames_ % kSweepEveryFrames == 0) {
+    // At once after a scene was replaced, so its meshes and textures go with it.
+    const std::uint64_t replaced = SceneManager::replacementCount();
+    if (++frames_ % kSweepEveryFrames == 0 || replaced != sweptReplacement_) {
+        sweptReplacement_ = replaced;
         meshes_.Sweep();
         textures_.Sweep();
     }

@@ -95,5 +95,6 @@ class GlSceneRenderer {
     std::vector<GlVertex> stream_;
     Stats stats_;
     std::uint64_t frames_ = 0;
+    std::uint64_t sweptReplacement_ = 0;  // scene replacement count at the last sweep
     bool ready_ = false;
 };
