@@ -16,6 +16,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Skybox.h"
@@ -421,6 +422,14 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
         DrawStrip(*tr, points, eye, tr->startWidth(), tr->endWidth(), tr->startColor(),
                   tr->endColor());
     }
+    // Particles blend over what is drawn without hiding each other.
+    glDepthMask(GL_FALSE);
+    for (ParticleSystem* ps : RenderRegistry::ParticleSystems()) {
+        if (OnCameraLayer(camera, *ps)) {
+            DrawParticles(*ps, camera);
+        }
+    }
+    glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
 }
@@ -598,6 +607,47 @@ void GlSceneRenderer::DrawMesh(MeshRenderer& renderer, bool transparentPass) {
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(sub.indexCount / 3);
     }
+}
+
+void GlSceneRenderer::DrawParticles(ParticleSystem& particles, const Camera& camera) {
+    if (particles.particles().empty()) {
+        return;
+    }
+    const Vector3 right = camera.transform()->right();
+    const Vector3 up = camera.transform()->up();
+    const float half = particles.size * 0.5f;
+    stream_.clear();
+    for (const ParticleSystem::Particle& p : particles.particles()) {
+        const Color32 c(particles.ColorOf(p));
+        const Vector3 corners[4] = {
+            p.position + (-right - up) * half, p.position + (right - up) * half,
+            p.position + (right + up) * half, p.position + (-right + up) * half};
+        // Two triangles per square.
+        for (const int k : {0, 1, 2, 0, 2, 3}) {
+            GlVertex v;
+            v.px = corners[k].x;
+            v.py = corners[k].y;
+            v.pz = corners[k].z;
+            v.u = k == 1 || k == 2 ? 1.0f : 0.0f;
+            v.v = k >= 2 ? 1.0f : 0.0f;
+            v.r = c.r;
+            v.g = c.g;
+            v.b = c.b;
+            v.a = c.a;
+            stream_.push_back(v);
+        }
+    }
+    SetMatrix(u_.model, MirrorZ());
+    const std::array<float, 9> normal = NormalMatrix(MirrorZ());
+    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
+    BindMaterial(particles.sharedMaterial().get(), Color::white(), false);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(GlVertex)),
+                 stream_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stream_.size()));
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(stream_.size()) / 3;
 }
 
 void GlSceneRenderer::DrawStrip(Renderer& renderer, const std::vector<Vector3>& points,
