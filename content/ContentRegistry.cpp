@@ -2,6 +2,7 @@
 
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
+#include "fixtures/GolfEffectFixture.h"
 #include "fixtures/GreenFixture.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
@@ -25,6 +26,7 @@ void RegisterAllContent() {
     RegisterGateBallInputScenes();
     FrontendFixture::Register();
     GreenFixture::Register();
+    GolfEffectFixture::Register();
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
     RegisterSettingsScenes();

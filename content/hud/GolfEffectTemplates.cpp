@@ -231,7 +231,7 @@ void RegisterFairwayShot(int number) {
                         .maxSpeed = 3.0f + grow,
                         .cone = 30.0f,
                         .size = 0.03f + 0.005f * grow,
-                        .color = {0.30f, 0.45f, 0.15f, 1.0f}});
+                        .color = {0.42f, 0.30f, 0.14f, 1.0f}});
         GameObject* divot = GameObject::Create("Divot", root.transform());
         divot->transform()->setLocalPosition({0.0f, 0.005f, 0.0f});
         divot->transform()->setLocalScale({0.06f + 0.01f * grow, 0.01f, 0.12f + 0.02f * grow});
@@ -278,7 +278,7 @@ void RegisterGolfEffectTemplates() {
     RegisterButterfly<NabiEffect02>({0.85f, 0.45f, 0.85f, 0.95f}, 60.0f);
 
     RegisterBurst<ParticleBound_Base>(ParticleBound_Base::kGrass,
-                                      {.count = 10, .color = {0.35f, 0.55f, 0.20f, 1.0f}});
+                                      {.count = 10, .color = {0.55f, 0.75f, 0.30f, 1.0f}});
     RegisterBurst<ParticleBound_Base>(ParticleBound_Base::kWater,
                                       {.count = 24,
                                        .lifetime = 1.0f,
