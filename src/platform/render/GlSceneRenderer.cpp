@@ -223,6 +223,21 @@ Color MainColor(const Material& m) {
     return Color::white();
 }
 
+// A vertex of the streamed strips and squares, in world space.
+GlVertex StreamVertex(const Vector3& p, float u, float v, const Color32& c) {
+    GlVertex out;
+    out.px = p.x;
+    out.py = p.y;
+    out.pz = p.z;
+    out.u = u;
+    out.v = v;
+    out.r = c.r;
+    out.g = c.g;
+    out.b = c.b;
+    out.a = c.a;
+    return out;
+}
+
 bool OnCameraLayer(const Camera& camera, const Component& c) {
     const int layer = c.gameObject()->layer();
     return layer >= 0 && layer < 32 && ((camera.cullingMask() >> layer) & 1) != 0;
@@ -624,30 +639,25 @@ void GlSceneRenderer::DrawParticles(ParticleSystem& particles, const Camera& cam
             p.position + (right + up) * half, p.position + (-right + up) * half};
         // Two triangles per square.
         for (const int k : {0, 1, 2, 0, 2, 3}) {
-            GlVertex v;
-            v.px = corners[k].x;
-            v.py = corners[k].y;
-            v.pz = corners[k].z;
-            v.u = k == 1 || k == 2 ? 1.0f : 0.0f;
-            v.v = k >= 2 ? 1.0f : 0.0f;
-            v.r = c.r;
-            v.g = c.g;
-            v.b = c.b;
-            v.a = c.a;
-            stream_.push_back(v);
+            stream_.push_back(
+                StreamVertex(corners[k], k == 1 || k == 2 ? 1.0f : 0.0f, k >= 2 ? 1.0f : 0.0f, c));
         }
     }
+    DrawStream(particles, GL_TRIANGLES, static_cast<int>(stream_.size()) / 3);
+}
+
+void GlSceneRenderer::DrawStream(const Renderer& renderer, unsigned mode, int triangles) {
     SetMatrix(u_.model, MirrorZ());
     const std::array<float, 9> normal = NormalMatrix(MirrorZ());
     glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
-    BindMaterial(particles.sharedMaterial().get(), Color::white(), false);
+    BindMaterial(renderer.sharedMaterial().get(), Color::white(), false);
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(GlVertex)),
                  stream_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stream_.size()));
+    glDrawArrays(mode, 0, static_cast<GLsizei>(stream_.size()));
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(stream_.size()) / 3;
+    stats_.triangles += triangles;
 }
 
 void GlSceneRenderer::DrawStrip(Renderer& renderer, const std::vector<Vector3>& points,
@@ -680,28 +690,8 @@ void GlSceneRenderer::DrawStrip(Renderer& renderer, const std::vector<Vector3>& 
         const Color32 c(Color::LerpUnclamped(startColor, endColor, t));
         for (int edge = 0; edge < 2; ++edge) {
             const Vector3 p = points[i] + side * (edge == 0 ? half : -half);
-            GlVertex v;
-            v.px = p.x;
-            v.py = p.y;
-            v.pz = p.z;
-            v.u = t;
-            v.v = edge == 0 ? 1.0f : 0.0f;
-            v.r = c.r;
-            v.g = c.g;
-            v.b = c.b;
-            v.a = c.a;
-            stream_.push_back(v);
+            stream_.push_back(StreamVertex(p, t, edge == 0 ? 1.0f : 0.0f, c));
         }
     }
-    SetMatrix(u_.model, MirrorZ());
-    const std::array<float, 9> normal = NormalMatrix(MirrorZ());
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
-    BindMaterial(renderer.sharedMaterial().get(), Color::white(), false);
-    glBindVertexArray(streamVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(GlVertex)),
-                 stream_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(stream_.size()));
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(stream_.size()) - 2;
+    DrawStream(renderer, GL_TRIANGLE_STRIP, static_cast<int>(stream_.size()) - 2);
 }

@@ -80,6 +80,8 @@ class GlSceneRenderer {
     void SetFrameUniforms(const Camera& camera);
     void DrawMesh(MeshRenderer& renderer, bool transparentPass);
     void DrawParticles(ParticleSystem& particles, const Camera& camera);
+    // Draws stream_ in world space with the renderer's material, unlit, as GL primitive `mode`.
+    void DrawStream(const Renderer& renderer, unsigned mode, int triangles);
     void DrawStrip(Renderer& renderer, const std::vector<Vector3>& points,
                    const Vector3& cameraPosition, float startWidth, float endWidth,
                    const Color& startColor, const Color& endColor);
