@@ -122,10 +122,10 @@ void RegisterDigits() {
         const Color ribbon{0.10f, 0.30f, 0.55f, 0.95f};
         Image* box =
             AddPanel(root.transform(),
-                     {.name = "Box", .position = kBannerAt, .size = {420.0f, 110.0f}}, ribbon);
+                     {.name = "Box", .position = kBannerAt, .size = {480.0f, 130.0f}}, ribbon);
         box->setRaycastTarget(false);
         auto* effect = root.AddComponent<ScoreEffect13>();
-        const Vector2 signAt{-150.0f, 0.0f};
+        const Vector2 signAt{-180.0f, 0.0f};
         for (int i = 0; i < 2; ++i) {
             // The sign's own image is clear; its bars draw the figure.
             Image* sign = AddPanel(box->transform(),
@@ -145,9 +145,9 @@ void RegisterDigits() {
         for (int i = 0; i < 3; ++i) {
             Text* digit = AddLabel(box->transform(),
                                    {.name = "Digit" + std::to_string(i),
-                                    .position = {-50.0f + 80.0f * static_cast<float>(i), 0.0f},
-                                    .size = {80.0f, 100.0f}},
-                                   {.fontSize = 72});
+                                    .position = {-70.0f + 110.0f * static_cast<float>(i), 0.0f},
+                                    .size = {110.0f, 120.0f}},
+                                   {.fontSize = 64});
             effect->m_Score[static_cast<std::size_t>(i)] = Handle<Text>(digit);
         }
     });
