@@ -1,5 +1,8 @@
 #include "hud/GameModeDlg_LongLocus.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "model/GolfUser.h"
@@ -19,6 +22,7 @@ constexpr Color kCurrent{1.0f, 0.0f, 0.0f, 1.0f};
 // Pixel origins of the two views: the launch point of every trace.
 constexpr Vector3 kTopOrigin{80.0f, 96.0f, 0.0f};
 constexpr Vector3 kSideOrigin{12.0f, 24.0f, 0.0f};
+constexpr float kMaxPoints = 65536.0f;  // most points one line plots
 
 Vector3 TopPixel(const GolfLocus& p) {
     return kTopOrigin - p.m_LineTop;
@@ -145,13 +149,23 @@ void GameModeDlg_LongLocus::Textuer_DrawLine(Texture2D* texture, const Vector3& 
         return;
     }
     const Vector3 d = p2 - p1;
-    const int whole = static_cast<int>(d.magnitude());
-    const int n = whole >= 2 ? whole : 1;
+    const float length = d.magnitude();
+    if (!std::isfinite(length)) {
+        return;
+    }
+    // Past kMaxPoints the points already lie thousands of pixels apart, off any trace texture.
+    const int n = length >= 2.0f ? static_cast<int>(std::min(length, kMaxPoints)) : 1;
     // The step is a tenth of d whatever the length: the trace's look depends on it.
     for (int i = 0; i < n; ++i) {
         const float along = 0.1f * static_cast<float>(i);
-        Textuer_DrawPixel(texture, static_cast<int>(p1.x + along * d.x),
-                          static_cast<int>(p1.y + along * d.y), color);
+        const float x = p1.x + along * d.x;
+        const float y = p1.y + along * d.y;
+        // Truncated toward zero, so (-1, 0) still lands on column or row 0; anything further
+        // out is skipped before it is turned into a whole number.
+        if (x > -1.0f && y > -1.0f && x < static_cast<float>(texture->width()) &&
+            y < static_cast<float>(texture->height())) {
+            Textuer_DrawPixel(texture, static_cast<int>(x), static_cast<int>(y), color);
+        }
     }
 }
 

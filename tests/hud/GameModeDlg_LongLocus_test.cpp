@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -60,6 +61,11 @@ TEST(LongLocusLine, PlotsTenthStepsTruncatedAndClippedWithoutApplying) {
         // Points left of and above the texture are skipped.
         {{-5, 20, 0}, {5, 20, 0}, {{0, 20}, {1, 20}, {2, 20}, {3, 20}, {4, 20}}},
         {{2, 236, 0}, {2, 246, 0}, {{2, 236}, {2, 237}, {2, 238}, {2, 239}}},
+        // A point just left of column 0 truncates onto it.
+        {{-0.5f, 30, 0}, {-0.5f, 30.5f, 0}, {{0, 30}}},
+        // A wild far point: its first point, the rest far outside; a broken one: nothing.
+        {{5, 5, 0}, {5, 3e9f, 0}, {{5, 5}}},
+        {{5, 5, 0}, {5, std::nanf(""), 0}, {}},
     };
     for (const auto& c : cases) {
         Texture2D texture(160, 240);
