@@ -32,6 +32,13 @@ class GateBanner : public Component {
     void Start() override;
     void Update() override;
 
+    // The caption of the interface language: English, then Korean, Japanese, Chinese
+    // simplified and traditional.
+    static std::string LangCaption(std::string_view english,
+                                   const _GolfLib::GolfLangString::Own<>& own);
+    // An int field a spawner sets by message: a whole number, or the field keeps its value.
+    static void TakeSlot(const std::string& argument, int& field);
+
   protected:
     // The caption set at start.
     virtual std::string StartCaption() const = 0;
@@ -45,10 +52,4 @@ class GateBanner : public Component {
     virtual void Banner_Init() {}
 
     void SetCaption(const std::string& caption);
-    // The caption of the interface language: English, then Korean, Japanese, Chinese
-    // simplified and traditional.
-    static std::string LangCaption(std::string_view english,
-                                   const _GolfLib::GolfLangString::Own<>& own);
-    // An int field a spawner sets by message: a whole number, or the field keeps its value.
-    static void TakeSlot(const std::string& argument, int& field);
 };

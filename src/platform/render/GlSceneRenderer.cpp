@@ -17,6 +17,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Skybox.h"
@@ -223,6 +224,21 @@ Color MainColor(const Material& m) {
     return Color::white();
 }
 
+// A vertex of the streamed strips and squares, in world space.
+GlVertex StreamVertex(const Vector3& p, float u, float v, const Color32& c) {
+    GlVertex out;
+    out.px = p.x;
+    out.py = p.y;
+    out.pz = p.z;
+    out.u = u;
+    out.v = v;
+    out.r = c.r;
+    out.g = c.g;
+    out.b = c.b;
+    out.a = c.a;
+    return out;
+}
+
 Vector3 Mirror(const Vector3& v) {
     return {v.x, v.y, -v.z};
 }
@@ -411,6 +427,12 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
         DrawStrip(*tr, points, eye, tr->startWidth(), tr->endWidth(), tr->startColor(),
                   tr->endColor());
     }
+    // Particles blend over what is drawn without hiding each other.
+    glDepthMask(GL_FALSE);
+    for (ParticleSystem* ps : RenderRegistry::ParticleSystems()) {
+        DrawParticles(*ps, camera);
+    }
+    glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
 }
@@ -590,6 +612,42 @@ void GlSceneRenderer::DrawMesh(MeshRenderer& renderer, bool transparentPass) {
     }
 }
 
+void GlSceneRenderer::DrawParticles(ParticleSystem& particles, const Camera& camera) {
+    if (particles.particles().empty()) {
+        return;
+    }
+    const Vector3 right = camera.transform()->right();
+    const Vector3 up = camera.transform()->up();
+    const float half = particles.size * 0.5f;
+    stream_.clear();
+    for (const ParticleSystem::Particle& p : particles.particles()) {
+        const Color32 c(particles.ColorOf(p));
+        const Vector3 corners[4] = {
+            p.position + (-right - up) * half, p.position + (right - up) * half,
+            p.position + (right + up) * half, p.position + (-right + up) * half};
+        // Two triangles per square.
+        for (const int k : {0, 1, 2, 0, 2, 3}) {
+            stream_.push_back(
+                StreamVertex(corners[k], k == 1 || k == 2 ? 1.0f : 0.0f, k >= 2 ? 1.0f : 0.0f, c));
+        }
+    }
+    DrawStream(particles, GL_TRIANGLES, static_cast<int>(stream_.size()) / 3);
+}
+
+void GlSceneRenderer::DrawStream(const Renderer& renderer, unsigned mode, int triangles) {
+    SetMatrix(u_.model, MirrorZ());
+    const std::array<float, 9> normal = NormalMatrix(MirrorZ());
+    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
+    BindMaterial(renderer.sharedMaterial().get(), Color::white(), false);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(GlVertex)),
+                 stream_.data(), GL_STREAM_DRAW);
+    glDrawArrays(mode, 0, static_cast<GLsizei>(stream_.size()));
+    ++stats_.drawCalls;
+    stats_.triangles += triangles;
+}
+
 void GlSceneRenderer::DrawStrip(Renderer& renderer, const std::vector<Vector3>& points,
                                 const Vector3& cameraPosition, float startWidth, float endWidth,
                                 const Color& startColor, const Color& endColor) {
@@ -620,28 +678,8 @@ void GlSceneRenderer::DrawStrip(Renderer& renderer, const std::vector<Vector3>& 
         const Color32 c(Color::LerpUnclamped(startColor, endColor, t));
         for (int edge = 0; edge < 2; ++edge) {
             const Vector3 p = points[i] + side * (edge == 0 ? half : -half);
-            GlVertex v;
-            v.px = p.x;
-            v.py = p.y;
-            v.pz = p.z;
-            v.u = t;
-            v.v = edge == 0 ? 1.0f : 0.0f;
-            v.r = c.r;
-            v.g = c.g;
-            v.b = c.b;
-            v.a = c.a;
-            stream_.push_back(v);
+            stream_.push_back(StreamVertex(p, t, edge == 0 ? 1.0f : 0.0f, c));
         }
     }
-    SetMatrix(u_.model, MirrorZ());
-    const std::array<float, 9> normal = NormalMatrix(MirrorZ());
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
-    BindMaterial(renderer.sharedMaterial().get(), Color::white(), false);
-    glBindVertexArray(streamVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(GlVertex)),
-                 stream_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(stream_.size()));
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(stream_.size()) - 2;
+    DrawStream(renderer, GL_TRIANGLE_STRIP, static_cast<int>(stream_.size()) - 2);
 }
