@@ -26,15 +26,16 @@ constexpr std::array<Color, 2> kRowBacks{
     {{0.10f, 0.20f, 0.32f, 1.0f}, {0.16f, 0.27f, 0.40f, 1.0f}}};
 constexpr int kHitAngleStep = 25;
 
-// A caption drawn twice, a shadow under the face; both are handed to the controller.
+// A caption drawn twice, the face over its shadow (the face a child of the shadow, offset up
+// left); both are handed to the controller.
 std::array<Handle<Text>, 2> ShadowLabel(Transform* at, const std::string& name, Vector2 position,
                                         Vector2 size, int fontSize) {
-    Handle<Text> shadow = Label(
-        at, {.name = name + "Shadow", .position = position + Vector2{2.0f, -2.0f}, .size = size},
-        {.fontSize = fontSize, .color = kShadowColor});
-    Handle<Text> face =
-        Label(at, {.name = name, .position = position, .size = size}, {.fontSize = fontSize});
-    return {shadow, face};
+    Text* shadow = AddLabel(at, {.name = name + "Shadow", .position = position, .size = size},
+                            {.fontSize = fontSize, .color = kShadowColor});
+    Text* face =
+        AddLabel(shadow->transform(), {.name = name, .position = {-2.0f, 2.0f}, .size = size},
+                 {.fontSize = fontSize});
+    return {Handle<Text>(shadow), Handle<Text>(face)};
 }
 
 // Angle correction: the title, the four club-group rows with their step buttons and the exit.
