@@ -76,8 +76,8 @@ TEST_F(GolfSensorPopupsTest, AnEmptyRegistryHidesEveryRow) {
     }
 }
 
-// Key 1 held past 2 s opens the popup; the first click after it only counts; key 3 moves forward, key 1
-// back; key 2 picks and the ball asks to be readied with the club.
+// Key 1 held past 2 s opens the popup; the first click after it only counts; key 3 moves forward,
+// key 1 back; key 2 picks and the ball asks to be readied with the club.
 TEST_F(GolfSensorPopupsTest, TheSensorKeysOpenMoveAndPick) {
     PlayView(_GAME_MODE::GAME_STROKE, 43);
     GolfDocment::gUser.m_UserData[0].m_Enable_Play = true;
