@@ -3,6 +3,7 @@
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
 #include "fixtures/GreenFixture.h"
+#include "fixtures/ScoreCardFixture.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
 #include "golf/GolfScenes.h"
@@ -29,6 +30,7 @@ void RegisterAllContent() {
     RegisterGateBallInputScenes();
     FrontendFixture::Register();
     GreenFixture::Register();
+    ScoreCardFixture::Register();
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
     RegisterGolfScenes();
