@@ -239,16 +239,10 @@ void BuildOptionMain() {
                .size = {52.0f, 52.0f}},
               kButtonColor, {.fontSize = 24, .text = "▼"},
               Calls(screen, &OptionMain::ButClick_ListNext));
-    RectTransform* track = AddWidget(
-        at, {.name = "ListSlider", .position = {kScrollX, middle}, .size = {30.0f, 190.0f}});
-    track->gameObject()->AddComponent<Image>()->setColor(kFieldColor);
-    auto* fill = AddPanel(track->transform(), {.name = "Fill", .stretch = true}, kButtonColor);
-    fill->setRaycastTarget(false);
-    auto* slider = track->gameObject()->AddComponent<Slider>();
+    Slider* slider = AddLevelSlider(
+        at, {.name = "ListSlider", .position = {kScrollX, middle}, .size = {30.0f, 190.0f}},
+        static_cast<float>(OptionMain::kListOffsetMax), kFieldColor);
     slider->setDirection(Slider::Direction::TopToBottom);
-    slider->setWholeNumbers(true);
-    slider->setMaxValue(static_cast<float>(OptionMain::kListOffsetMax));
-    slider->setFillRect(fill->gameObject()->GetComponent<RectTransform>());
     screen->m_ListSlider = Handle<Slider>(slider);
     ButtonParts reset = AddButton(
         at, {.name = "ButAllDefault", .position = {kListX, -290.0f}, .size = {340.0f, 64.0f}},

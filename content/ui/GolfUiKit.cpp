@@ -40,17 +40,8 @@ ValueRow AddValueRow(Transform* at, const std::string& name, float y, std::funct
 }
 
 Slider* AddRowSlider(Transform* row) {
-    RectTransform* area =
-        AddWidget(row, {.name = "Slider", .position = {160.0f, 0.0f}, .size = {190.0f, 30.0f}});
-    area->gameObject()->AddComponent<Image>()->setColor(kPanelColor);
-    auto* fill = AddPanel(area->transform(), {.name = "Fill", .stretch = true}, kButtonColor);
-    fill->setRaycastTarget(false);
-    auto* slider = area->gameObject()->AddComponent<Slider>();
-    slider->setMinValue(0.0f);
-    slider->setMaxValue(10.0f);
-    slider->setWholeNumbers(true);
-    slider->setFillRect(fill->gameObject()->GetComponent<RectTransform>());
-    return slider;
+    return AddLevelSlider(
+        row, {.name = "Slider", .position = {160.0f, 0.0f}, .size = {190.0f, 30.0f}}, 10.0f);
 }
 
 }  // namespace GolfUiKit

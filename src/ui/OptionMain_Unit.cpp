@@ -19,19 +19,6 @@ constexpr UiPopup::LangTable kConcede{"Concede", "컨시드 거리", "パットO
                                       "進球認定設定"};
 constexpr int kSpeedUnits = 4;
 
-std::string SpeedText(int lang, int unit) {
-    switch (unit) {
-        case 0:
-            return GolfLangString::SpeedUnit_KilometresPerHour(lang);
-        case 1:
-            return GolfLangString::SpeedUnit_MilesPerHour(lang);
-        case 2:
-            return GolfLangString::SpeedUnit_MetersPerSecond(lang);
-        default:
-            return GolfLangString::SpeedUnit_FeetPerSecond(lang);
-    }
-}
-
 // n below 0 wraps to the last unit, n past the last to the first.
 int Wrap(int n, int count) {
     return n < 0 ? count - 1 : (n >= count ? 0 : n);
@@ -57,8 +44,8 @@ void OptionMain_Unit::Update() {
     const int lang = GolfDocment::gPlay.GetLangMode();
     const auto& option = GolfDocment::gOption;
     Text::SetText(m_Distance[1], GolfLangString::Unit(lang, option.m_DistUnit == 0));
-    Text::SetText(m_SpeedBall[1], SpeedText(lang, option.m_SpeedUnit_Ball));
-    Text::SetText(m_SpeedClub[1], SpeedText(lang, option.m_SpeedUnit_Club));
+    Text::SetText(m_SpeedBall[1], GolfLangString::SpeedUnit(lang, option.m_SpeedUnit_Ball));
+    Text::SetText(m_SpeedClub[1], GolfLangString::SpeedUnit(lang, option.m_SpeedUnit_Club));
     Text::SetText(m_Concede[1],
                   FormatNumber(static_cast<float>(option.m_ConcedeDist) * 0.01f, "0.0"));
 }
