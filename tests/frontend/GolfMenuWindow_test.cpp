@@ -140,24 +140,9 @@ class GolfMenuWindowInner : public ::testing::Test {
         rig_.Frame();
     }
     void Click(const std::string& path) { ASSERT_TRUE(rig_.ClickWidget(path)) << path; }
-    // A capture in which each caption's box holds drawn glyphs: pixels that differ clearly
-    // from the box's corner.
     void Look(const std::string& name, std::initializer_list<const char*> captions,
               const std::string& base) {
-        rig_.Frame();
-        const GlImage shot = rig_.Capture();
-        ASSERT_FALSE(shot.empty()) << name;
-        if (const char* folder = std::getenv("TOVARIX_WINDOW_CAPTURES")) {
-            GlImageFile::WritePng(std::string(folder) + "/" + name + ".png", shot);
-        }
-        for (const char* caption : captions) {
-            const std::string path = base + caption;
-            const GameObject* go = GameObject::Find(path);
-            ASSERT_NE(go, nullptr) << name << " " << path;
-            ASSERT_FALSE(go->GetComponent<Text>()->text().empty()) << path;
-            const int drawn = frontend_test::WindowRig::DrawnPixels(shot, *go);
-            EXPECT_GT(drawn, 30) << name << ": " << path << " shows no glyphs";
-        }
+        rig_.Look(name, captions, base);
     }
 
     frontend_test::WindowRig rig_;

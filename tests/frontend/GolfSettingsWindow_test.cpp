@@ -97,23 +97,9 @@ class GolfSettingsWindowInner : public ::testing::Test {
 
   private:
     void Click(const std::string& path) { ASSERT_TRUE(rig_.ClickWidget(path)) << path; }
-    // A capture in which each caption's box holds drawn glyphs.
     void Look(const std::string& name, std::initializer_list<const char*> captions,
               const std::string& base = kScreen) {
-        rig_.Frame();
-        const GlImage shot = rig_.Capture();
-        ASSERT_FALSE(shot.empty()) << name;
-        if (const char* folder = std::getenv("TOVARIX_WINDOW_CAPTURES")) {
-            GlImageFile::WritePng(std::string(folder) + "/" + name + ".png", shot);
-        }
-        for (const char* caption : captions) {
-            const std::string path = base + caption;
-            const GameObject* go = GameObject::Find(path);
-            ASSERT_NE(go, nullptr) << name << " " << path;
-            ASSERT_FALSE(go->GetComponent<Text>()->text().empty()) << path;
-            EXPECT_GT(frontend_test::WindowRig::DrawnPixels(shot, *go), 30)
-                << name << ": " << path << " shows no glyphs";
-        }
+        rig_.Look(name, captions, base);
     }
 
     frontend_test::WindowRig rig_;

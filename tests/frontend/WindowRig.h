@@ -5,9 +5,11 @@
 // events. Screen points have their origin at the bottom left, as the widgets' positions do.
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -16,12 +18,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/GlImage.h"
+#include "platform/render/GlImageFile.h"
 #include "platform/render/GlSceneRenderer.h"
 #include "platform/render/GlScreenCapture.h"
 #include "platform/render/GlUiRenderer.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/widgets/FontAtlas.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetDrawer.h"
 
 namespace frontend_test {
@@ -122,6 +126,25 @@ class WindowRig {
             }
         }
         return drawn;
+    }
+
+    // A frame and its capture in which each caption under `base` holds drawn glyphs. With
+    // TOVARIX_WINDOW_CAPTURES naming a folder the capture is also saved there as `name`.png.
+    void Look(const std::string& name, std::initializer_list<const char*> captions,
+              const std::string& base) {
+        Frame();
+        const GlImage shot = Capture();
+        ASSERT_FALSE(shot.empty()) << name;
+        if (const char* folder = std::getenv("TOVARIX_WINDOW_CAPTURES")) {
+            GlImageFile::WritePng(std::string(folder) + "/" + name + ".png", shot);
+        }
+        for (const char* caption : captions) {
+            const std::string path = base + caption;
+            const GameObject* go = GameObject::Find(path);
+            ASSERT_NE(go, nullptr) << name << " " << path;
+            ASSERT_FALSE(go->GetComponent<Text>()->text().empty()) << path;
+            EXPECT_GT(DrawnPixels(shot, *go), 30) << name << ": " << path << " shows no glyphs";
+        }
     }
 
   private:
