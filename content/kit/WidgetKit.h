@@ -15,6 +15,7 @@ class Button;
 class Canvas;
 class GameObject;
 class Image;
+class Slider;
 class Text;
 class Transform;
 
@@ -69,6 +70,11 @@ struct ButtonParts {
 // A button with a caption filling it; the caption widget is named "Text".
 ButtonParts AddButton(Transform* parent, const WidgetDef& def, Color color, const LabelDef& caption,
                       std::function<void()> onClick);
+
+// A slider over 0..maxValue in whole steps: a track of `track` colour filled up to the value
+// in the button colour.
+Slider* AddLevelSlider(Transform* parent, const WidgetDef& def, float maxValue,
+                       Color track = kPanelColor);
 
 // A button action that calls a controller's method, if the controller still exists.
 template <class T>
