@@ -159,7 +159,11 @@ void GolfSenInfo::BlueTooth_FileLoadText(std::string_view bytes) {
     m_AutoConnect_Active = false;
     // Lines end in LF or CR LF and a byte-order mark is no part of the name, as in every text
     // file the game reads; the game itself writes LF.
-    bytes = Utf8::SkipByteOrderMark(bytes);
+    // Every leading mark goes: a name that began with one would not load again once saved.
+    for (std::string_view rest = Utf8::SkipByteOrderMark(bytes); rest.size() != bytes.size();
+         rest = Utf8::SkipByteOrderMark(bytes)) {
+        bytes = rest;
+    }
     const std::size_t end1 = bytes.find('\n');
     // The address line exists only when something follows the name line's line feed.
     if (end1 == std::string_view::npos || end1 + 1 >= bytes.size()) {

@@ -72,6 +72,10 @@ TEST_F(RegistryFileTest, EveryFileLoadsAsAtMostItsFirstPair) {
          "A1234567\r\nAA:BB\r\n",
          {{"A1234567", "AA:BB"}}},
         {"only a byte-order mark", "\xEF\xBB\xBF", {}},
+        {"two byte-order marks: the name keeps neither, so it loads again once saved",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "A1234567\nAA:BB\n",
+         {{"A1234567", "AA:BB"}}},
         {"10 MB without a line feed", tenMegabytes, {}},
         {"10 MB after a pair", "A1234567\nAA:BB\n" + tenMegabytes, {{"A1234567", "AA:BB"}}},
         {"10 MB name line", tenMegabytes + "\nAA:BB\n", {}},
