@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Vector3.h"
@@ -61,6 +62,19 @@ class GolfProcessorBall : public Component {
     static constexpr const char* kShotBunker = "Effect/Particle/Shot_Bunker";
     static constexpr const char* kBoundGrass = "Effect/Particle/Bound_Grass";
     static constexpr const char* kBoundWater = "Effect/Particle/Bound_Water";
+    static constexpr float kHoleInRadius = 0.23f;     // m from the cup position: holed
+    static constexpr float kRestSpeed = 0.51f;        // m/s at or below which the ball is slow
+    static constexpr float kRestSpeedOb = 0.61f;      // m/s on OB
+    static constexpr float kRestTime = 2.0f;          // s of slow scaled time before a stop
+    static constexpr float kRestTimeOb = 3.0f;        // s on OB
+    static constexpr float kScoreShowTime = 5.5f;     // s a score banner holds
+    static constexpr float kAreaShowTime = 3.0f;      // s a lie banner holds
+    static constexpr float kNextTime = 2.01f;         // s before the next player
+    static constexpr float kNextAfterBanner = 10.0f;  // stop time set after a banner
+    static constexpr float kBallRadius = 0.048f;      // m the next ball sits above its ground
+    static constexpr int kResultKeep = 10;            // result records kept
+    static constexpr const char* kScoreCard = "PopScoreCard";
+    static constexpr const char* kScoreCardMini = "PopScoreCard2";
 
     // A terrain material setting: dynamic friction, static friction, bounciness.
     struct Surface {
@@ -137,11 +151,59 @@ class GolfProcessorBall : public Component {
     void BallState_Move(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
     void BallStateMove_Spin(_GolfLib::GolfBall& ball);
     void BallStateMove_Locus(const _GolfLib::GolfBall& ball);
-    // The stop checks and the stop phase belong to the stop rules; until they are in, a
-    // launched ball stays MOVE.
-    void BallStateMove_CheckStop(const _GolfLib::GolfHole& /*hole*/, _GolfLib::GolfUser& /*user*/) {
-    }
-    void BallState_Stop(const _GolfLib::GolfHole& /*hole*/, _GolfLib::GolfUser& /*user*/) {}
+
+    // The stop checks of every move frame: holed, out of bounds, at rest (water, penalties,
+    // the concede ring, the long putting game's points).
+    void BallStateMove_CheckStop(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    bool BallStateMove_CheckHoleIn(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    bool BallStateMove_CheckOb_Out(_GolfLib::GolfUser& user);
+    bool BallStateMove_CheckStopSpeed(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+
+    // The stop phase: one step of the player's stop chain (m_StateEx) per frame.
+    void BallState_Stop(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallStateStop_ScoreCheck(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallStateStop_ScorePlay(_GolfLib::GolfUser& user);
+    void BallStateStop_AreaCheck(_GolfLib::GolfUser& user);
+    void BallStateStop_AreaPlay(_GolfLib::GolfUser& user);
+    void BallStateStop_VideoCheck(_GolfLib::GolfUser& user);
+    void BallStateStop_VideoPlay() {}
+    void BallStateStop_TTSCheck(_GolfLib::GolfUser& user);
+    void BallStateStop_TTSCheck_Android(const std::string& text);
+    void BallStateStop_TTSPlay() {}
+    void BallStateStop_NextCheck(_GolfLib::GolfUser& user);
+    void BallStateStop_NextPlay(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallStateStop_NextStop() {}
+
+    // The shot's result record, appended to GolfTempMgr (the last kResultKeep kept).
+    void BallStopEvent_PuttingPractice(const _GolfLib::GolfHole& hole,
+                                       const _GolfLib::GolfBall& ball);
+    void BallStopEvent_Long(const _GolfLib::GolfHole& hole, const _GolfLib::GolfBall& ball);
+    // The scoring steps by game mode.
+    void BallStopEvent_ScoreStroke(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallStopEvent_ScoreLong(_GolfLib::GolfUser& user);
+    void BallStopEvent_ScorePutPractice(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallStopEvent_ScoreMiniPutShort(_GolfLib::GolfUser& user);
+    void BallStopEvent_ScoreMiniPutLong(_GolfLib::GolfUser& user);
+    void MiniGameScore_13(const _GolfLib::GolfUser& user);
+    void BallStopEvent_LogFile() {}
+
+    // The banner of a finished stroke hole for score type t (0 to 10).
+    static std::string_view ScoreBanner(int t);
+    // The lie banner and Voice_Area slot (-1 none) of a stop area; empty banner for none.
+    struct AreaBanner {
+        std::string_view m_Path;
+        int m_Voice = -1;
+    };
+    static AreaBanner AreaBannerOf(int area);
+    // The text of the give-up banner: "+  " and the strokes over par, with the give-up
+    // suffix when the ball is not holed.
+    static std::string GiveUpText(int overPar, bool holed, int langMode);
+    // The long putting game's points at `d` (metres or yards) from the cup for a target worth
+    // `holeScore`.
+    static int LongPuttPoints(float d, int holeScore);
+    // The putting practice's banner at `a` m from the cup for the target distance D:
+    // 1 good, 2 near, 0 none.
+    static int PuttPracticeGrade(float a, float targetDistance);
 
     // The contact step, called by the ball's contact relay on every new contact.
     void BallContact(const Collision& collision);
