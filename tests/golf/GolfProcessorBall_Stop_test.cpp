@@ -2,6 +2,8 @@
 // banners by game mode, the result records, the timeline of a turn, the spoken summary and the
 // hand-over to the next player or the score card.
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/os/ActivityBridgeHost.h"
 #include "platform/os/PlatformInfo.h"
 #include "play/GolfAreaCode.h"
+#include "services/GolfLangString.h"
 #include "shell/ActivityBridge.h"
 
 namespace golf_test {
@@ -126,6 +129,8 @@ class GolfStopTest : public GolfBallRig {
     void StoppedAt(const Vector3& pos, int area, bool holed = false) {
         GolfDocment::gPlay.m_ViewMode = _VIEW_MODE::PLAY;
         GolfBall& ball = Ball();
+        User().m_StateEx = Step(_USER_STATEEX::NO);
+        ball.StopEvent_Clear();
         ball.SetState(static_cast<int>(_BALL_STATE::STOP));
         ball.m_Move_Pos = pos;
         ball.m_Stop_Area = area;
@@ -329,6 +334,176 @@ TEST_F(GolfStopTest, ThePuttingPracticeBannerFollowsTheDistanceLeft) {
             played = played || clip.find(c.clip) != std::string::npos;
         }
         EXPECT_TRUE(played) << c.clip;
+    }
+}
+
+// The turn's timeline on the ball's own clock, from the stop to NEXT_STOP.
+TEST_F(GolfStopTest, ATurnWaitsForItsBannerAndSpeaksOnlyAfterAScoreOrNoBanner) {
+    struct Case {
+        const char* name;
+        _GAME_MODE mode;
+        bool holed;
+        float atLeast;  // s from the stop to NEXT_STOP
+        bool spoken;
+    };
+    for (const Case& c : {Case{"score banner", _GAME_MODE::GAME_STROKE, true, 5.5f, true},
+                          Case{"lie banner", _GAME_MODE::GAME_STROKE, false, 3.0f, false},
+                          Case{"no banner", _GAME_MODE::GAME_LONG, false, 2.01f, true},
+                          Case{"boat", _GAME_MODE::MINI_BOAT1, false, 2.01f, true},
+                          Case{"archery", _GAME_MODE::MINI_ARCHERY1, false, 2.01f, true}}) {
+        Course(c.mode);
+        ActivityBridgeHost::Options options;
+        options.speaker = [](const SpeechUtterance&, const std::atomic<bool>&) {};
+        GolfDocment::m_AndroidJavaObject = std::make_shared<ActivityBridge>(options);
+        GolfDocment::gOption.m_TTS_MoveDistance1 = true;
+        Hole().m_Hole_Par = 4;
+        User().HoleShot_Score = 3;
+        GolfDocment::gTempMgr.PutResult_ListClear();
+        StoppedAt(c.holed ? Cup() : Fairway(), Code(_GOLF_AREA::FAIR), c.holed);
+        const float t = StepUntil(0, _USER_STATEEX::NEXT_STOP);
+        EXPECT_GT(t, c.atLeast) << c.name;
+        EXPECT_LT(t, c.atLeast + 0.15f) << c.name;  // a few one-frame steps
+        EXPECT_EQ(GolfDocment::m_AndroidJavaObject->calls().size(), c.spoken ? 4u : 0u) << c.name;
+        EXPECT_EQ(GolfDocment::gTempMgr.PutResult_List.size(), 1u) << c.name;
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+        if (c.holed) {
+            EXPECT_EQ(BannerLog::s_Scenes, std::vector<std::string>{"PopScoreCard"}) << c.name;
+        } else {
+            EXPECT_TRUE(BannerLog::s_Scenes.empty()) << c.name;
+            h.Step();
+            EXPECT_EQ(Ball().GetState(), static_cast<int>(_BALL_STATE::READY)) << c.name;
+        }
+        GolfDocment::m_AndroidJavaObject.reset();
+        BannerLog::s_Scenes.clear();
+    }
+}
+
+TEST_F(GolfStopTest, TheFartherPlayerIsReadiedOnItsGroundWithItsRequest) {
+    Course();
+    GolfUser& other = *GolfDocment::gUser.UserData_GetSlot(1);
+    other.m_Enable_Play = true;
+    other.m_State = static_cast<int>(_USER_STATE::PLAY);
+    other.GetBallData().m_Move_Pos = {2.0f, 3.0f, 100.0f};  // farther from the cup
+    Ball().SetClub(Club(_GOLF_CLUB::IRON7));
+    StoppedAt(Fairway(), Code(_GOLF_AREA::FAIR));
+    GolfDocment::gClubAnalysis.m_Event_Init = false;
+    ASSERT_GT(StepUntil(0, _USER_STATEEX::NEXT_STOP), 0.0f);
+    EXPECT_EQ(GolfDocment::gUser.UserPlay_GetSlot(), 1);
+    const GolfBall& next = other.GetBallData();
+    EXPECT_EQ(next.GetState(), static_cast<int>(_BALL_STATE::READY));
+    EXPECT_TRUE(next.Event_GetReady());
+    EXPECT_NEAR(next.m_Shot_Pos.y, 0.048f, 1e-4f);  // the flat ground at 0
+    EXPECT_EQ(next.m_Shot_Area, Code(_GOLF_AREA::FAIR));
+    EXPECT_EQ(Ball().GetState(), static_cast<int>(_BALL_STATE::NO));
+    EXPECT_EQ(GolfDocment::gClubAnalysis.m_ClubNum, Club(_GOLF_CLUB::IRON7));
+    EXPECT_TRUE(GolfDocment::gClubAnalysis.m_Event_Init);
+    EXPECT_TRUE(BannerLog::s_Scenes.empty());
+}
+
+TEST_F(GolfStopTest, ANextBallWithoutGroundIsReadiedWhereItLies) {
+    Course();
+    GolfUser& other = *GolfDocment::gUser.UserData_GetSlot(1);
+    other.m_Enable_Play = true;
+    other.m_State = static_cast<int>(_USER_STATE::PLAY);
+    const Vector3 off{5000.0f, 3.0f, -5000.0f};  // far off the ground
+    other.GetBallData().m_Move_Pos = off;
+    StoppedAt(Fairway(), Code(_GOLF_AREA::FAIR));
+    ASSERT_GT(StepUntil(0, _USER_STATEEX::NEXT_STOP), 0.0f);
+    const GolfBall& next = other.GetBallData();
+    EXPECT_EQ(next.GetState(), static_cast<int>(_BALL_STATE::READY));
+    EXPECT_TRUE(next.Event_GetReady());
+    EXPECT_EQ(next.m_Shot_Pos, off);
+    EXPECT_EQ(next.m_Shot_Area, Code(_GOLF_AREA::NO));
+}
+
+TEST_F(GolfStopTest, TheResultRecordsScaleTheSpeedsByClubAndKeepTen) {
+    Course();
+    StoppedAt(Fairway(), Code(_GOLF_AREA::FAIR));
+    Ball().SetClub(Club(_GOLF_CLUB::DRIVER));
+    m_Golf->m_ShotTaken.m_Speed_Ball = 70.0f;
+    for (const auto& [divisor, club] : {std::pair{1.45, 49.24f}, std::pair{1.49, 47.92f}}) {
+        h.ScriptRandom({divisor});
+        m_Golf->BallStopEvent_Long(Hole(), Ball());
+        const GolfTempData01& r = GolfDocment::gTempMgr.PutResult_List.back();
+        EXPECT_NEAR(r.m_Shot_SpeedBall, 71.4f, 1e-4f);
+        EXPECT_NEAR(r.m_Shot_SpeedClub, club, 0.005f);
+    }
+
+    Course(_GAME_MODE::PUTTING_PRACTICE);
+    Ball().SetClub(Club(_GOLF_CLUB::PUTTER));
+    for (const auto& [v, factor] :
+         {std::pair{10.93f, 0.924f}, std::pair{10.931f, 0.917f}, std::pair{11.0f, 0.917f}}) {
+        m_Golf->m_ShotTaken.m_Speed_Ball = v;
+        m_Golf->BallStopEvent_PuttingPractice(Hole(), Ball());
+        EXPECT_FLOAT_EQ(GolfDocment::gTempMgr.PutResult_List.back().m_Shot_SpeedBall,
+                        v * factor * 0.99f)
+            << v;
+    }
+    struct Tempo {
+        int down;
+        int back;
+        bool valid;
+        float timeBack;
+        float timeDown;
+    };
+    for (const Tempo& c : {Tempo{60, 120, true, 0.6f, 0.3f}, Tempo{100, 40, false, 0.0f, 0.0f}}) {
+        m_Golf->m_ShotTaken.m_SwingTempo_Count1 = c.down;
+        m_Golf->m_ShotTaken.m_SwingTempo_Count2 = c.back;
+        m_Golf->BallStopEvent_PuttingPractice(Hole(), Ball());
+        const GolfTempData01& r = GolfDocment::gTempMgr.PutResult_List.back();
+        EXPECT_EQ(r.m_Tempo_Check, c.valid) << c.down;
+        EXPECT_FLOAT_EQ(r.m_Tempo_TimeBack, c.timeBack) << c.down;
+        EXPECT_FLOAT_EQ(r.m_Tempo_TimeDown, c.timeDown) << c.down;
+    }
+    GolfDocment::gTempMgr.PutResult_ListClear();
+    for (int i = 0; i < 11; ++i) {
+        m_Golf->m_ShotTaken.m_Speed_Ball = static_cast<float>(i);
+        m_Golf->BallStopEvent_PuttingPractice(Hole(), Ball());
+    }
+    ASSERT_EQ(GolfDocment::gTempMgr.PutResult_List.size(), 10u);
+    EXPECT_FLOAT_EQ(GolfDocment::gTempMgr.PutResult_List.front().m_Shot_SpeedBall,
+                    1.0f * 1.174f * 0.99f);  // the first record dropped
+}
+
+TEST_F(GolfStopTest, TheSummaryIsSpokenInThePlayersLanguageOnDevicesWithAnActivity) {
+    struct Case {
+        int lang;
+        const char* voice;
+        PlatformKind kind;
+        bool activity;
+    };
+    for (const Case& c : {Case{1, "KOREAN", PlatformKind::Device, true},
+                          Case{3, "SIMPLIFIED_CHINESE", PlatformKind::Device, true},
+                          Case{4, "US", PlatformKind::Device, true},
+                          Case{1, nullptr, PlatformKind::DevelopmentHost, true},
+                          Case{1, nullptr, PlatformKind::Device, false}}) {
+        Course();
+        PlatformInfo::SetKind(c.kind);
+        ActivityBridgeHost::Options options;
+        options.speaker = [](const SpeechUtterance&, const std::atomic<bool>&) {};
+        auto activity = std::make_shared<ActivityBridge>(options);
+        if (c.activity) {
+            GolfDocment::m_AndroidJavaObject = activity;
+        }
+        GolfDocment::gPlay.SetLangMode(c.lang);
+        GolfDocment::gOption.m_DistUnit = 0;
+        GolfDocment::gOption.m_TTS_MoveDistance1 = true;
+        GolfTempData01 record;
+        record.m_Stop_DistMove = 123.4f;
+        GolfDocment::gTempMgr.PutResult_ListAdd(record);
+        m_Golf->BallStateStop_TTSCheck(User());
+        EXPECT_EQ(User().m_StateEx, Step(_USER_STATEEX::NEXT_CHECK));
+        if (c.voice == nullptr) {
+            EXPECT_TRUE(activity->calls().empty()) << c.lang;
+        } else {
+            const std::vector<std::pair<std::string, std::string>> want = {
+                {"TTS_Pitch", "10"},
+                {"TTS_SpeechRate", "9"},
+                {"TTS_SetLang", c.voice},
+                {"TTS_Play", GolfLangString::TTS_MoveDistance(c.lang, 123.4f, 0)}};
+            EXPECT_EQ(activity->calls(), want) << c.lang;
+        }
+        GolfDocment::m_AndroidJavaObject.reset();
     }
 }
 
