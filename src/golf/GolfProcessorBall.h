@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ class TrailRenderer;
 namespace _GolfLib {
 struct GolfBall;
 struct GolfHole;
+struct GolfQuatData;
 struct GolfUser;
 }  // namespace _GolfLib
 
@@ -105,6 +107,11 @@ class GolfProcessorBall : public Component {
         int m_SwingTempo_Count1 = 0;  // samples of 5 ms
         bool m_SwingTempo_Check2 = false;
         int m_SwingTempo_Count2 = 0;
+        int m_SwingTempo_Slot1 = 0;  // motion-ring slots where the swings start
+        int m_SwingTempo_Slot2 = 0;
+        float m_Speed_Angle = 0.0f;  // degrees per 5 ms sample
+        std::array<float, 3> m_SwingPath_ClubRot = {};
+        std::array<float, 2> m_SwingPath_ClubDir = {};
     };
 
     Handle<GameObject> m_Ball;        // the ball's object; while missing the component does nothing
@@ -185,7 +192,25 @@ class GolfProcessorBall : public Component {
     void BallStopEvent_ScoreMiniPutShort(_GolfLib::GolfUser& user);
     void BallStopEvent_ScoreMiniPutLong(_GolfLib::GolfUser& user);
     void MiniGameScore_13(const _GolfLib::GolfUser& user);
-    void BallStopEvent_LogFile() {}
+    // The shot log of a developer build: one file per stop under "ShotData" in the data
+    // folder, written whole; a failure is one log line. Nothing in the formal build.
+    void BallStopEvent_LogFile(const _GolfLib::GolfUser& user);
+
+    // The shot log's text, built line by line and written whole when it is complete.
+    struct ShotLogWriter {
+        std::string m_Path;
+        std::string m_Text;
+        void WriteLine(std::string_view line);
+    };
+    // The writer of a new file named by the local time `when`.
+    ShotLogWriter BallStopEvent_LogFileName(int clubType, const std::tm& when) const;
+    void BallStopEvent_LogFileInfo(ShotLogWriter& writer, const _GolfLib::GolfUser& user);
+    void BallStopEvent_LogFileData(ShotLogWriter& writer);
+    void BallStopEvent_LogFileListData(ShotLogWriter& writer, int number,
+                                       const _GolfLib::GolfQuatData& sample);
+    void BallStopEvent_LogFileListInfo(ShotLogWriter& writer);
+    static constexpr int kLogBefore = 1000;  // samples before the hit in the shot log
+    static constexpr int kLogAfter = 200;    // samples from the hit on
 
     // The banner of a finished stroke hole for score type t (0 to 10).
     static std::string_view ScoreBanner(int t);

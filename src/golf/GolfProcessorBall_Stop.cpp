@@ -286,6 +286,8 @@ void GolfProcessorBall::BallStateStop_ScoreCheck(const GolfHole& hole, GolfUser&
         default:
             break;
     }
+    // After the scoring step, which measured the shot's distance.
+    BallStopEvent_LogFile(user);
 }
 
 void GolfProcessorBall::BallStateStop_ScorePlay(GolfUser& user) {
