@@ -26,17 +26,6 @@ bool IsPractice() {
     return GolfDocment::gPlay.GetGameMode() == static_cast<int>(_GAME_MODE::GATEBALL_PRACTICE1);
 }
 
-float DisplayDistance(float metres, int unit) {
-    switch (unit) {
-        case 1:
-            return GolfUtil::MeterToYard(metres);
-        case 2:
-            return GolfUtil::MeterToFeet(metres);
-        default:
-            return metres;
-    }
-}
-
 }  // namespace
 
 float GateBallProcessor_BallMain::PracticeSpeedFactor(float v) {
@@ -112,11 +101,11 @@ void GateBallProcessor_BallMain::BallStateStop_TTSPlay() {
     std::string phrase;
     if (option.m_TTS_MoveDistance1) {
         phrase += GolfLangString::TTS_MoveDistance(
-            lang, DisplayDistance(last.m_Stop_DistMove, unit), unit);
+            lang, GolfUtil::MeterToDistUnit(last.m_Stop_DistMove, unit), unit);
     }
     if (option.m_TTS_MoveDistance2) {
         phrase += GolfLangString::TTS_GoalPoleDist(
-            lang, DisplayDistance(last.m_Stop_DistRemain, unit), unit);
+            lang, GolfUtil::MeterToDistUnit(last.m_Stop_DistRemain, unit), unit);
     }
     if (option.m_TTS_AngleSide) {
         const std::string s = FormatNumber(std::fabs(last.m_Shot_AngleSide), "0.0");

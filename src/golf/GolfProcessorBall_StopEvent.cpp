@@ -77,16 +77,6 @@ float SpeedInUnit(float mps, int unit) {
     }
 }
 
-float DistanceInUnit(float metres, int unit) {
-    if (unit == 2) {
-        return GolfUtil::MeterToFeet(metres);
-    }
-    if (unit == 1) {
-        return GolfUtil::MeterToYard(metres);
-    }
-    return metres;
-}
-
 }  // namespace
 
 std::string_view GolfProcessorBall::ScoreBanner(int t) {
@@ -201,10 +191,8 @@ void GolfProcessorBall::BallStopEvent_ScorePutPractice(const GolfHole& hole, Gol
 }
 
 void GolfProcessorBall::BallStopEvent_ScoreMiniPutShort(GolfUser& user) {
-    GolfBall& ball = user.GetBallData();
-    SetStep(user, _USER_STATEEX::AREA_CHECK);
-    ball.m_Stop_Time = 0.0f;
-    ball.m_ShotMoveDist = GroundMoved(ball);
+    // The lie step follows at once, as after a long drive.
+    BallStopEvent_ScoreLong(user);
     if (user.m_MiniGame_ResultShow) {
         MiniGameScore_13(user);
     }
@@ -283,7 +271,8 @@ void GolfProcessorBall::BallStateStop_TTSCheck(GolfUser& user) {
     std::string text;
     if (option.m_TTS_MoveDistance1) {
         text += GolfLangString::TTS_MoveDistance(
-            lang, DistanceInUnit(last.m_Stop_DistMove, option.m_DistUnit), option.m_DistUnit);
+            lang, GolfUtil::MeterToDistUnit(last.m_Stop_DistMove, option.m_DistUnit),
+            option.m_DistUnit);
     }
     if (option.m_TTS_AngleSide) {
         const std::string a = FormatNumber(std::fabs(last.m_Shot_AngleSide), "0.0");

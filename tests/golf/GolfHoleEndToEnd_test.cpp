@@ -129,6 +129,25 @@ class GolfHoleEndToEnd : public MenuFixture {
         Shoot(degrees, SpeedToReach(distance, rise, loft));
     }
 
+    // Slot 0's pitch from 15 m outside the hole's first pond into its middle, from the side
+    // of the back tee; answers the pond, or none when the hole has none.
+    const HoleWater* ShootIntoThePond(const HoleLayout& l) {
+        const HoleWater* pond = nullptr;
+        for (const HoleWater& w : l.waters) {
+            pond = pond == nullptr && !w.outOfBounds ? &w : pond;
+        }
+        if (pond == nullptr) {
+            return nullptr;
+        }
+        const Vector3 centre = pond->shape.centre;
+        const float reach = std::max(pond->shape.a, pond->shape.b) + HoleWater::kSurfaceReach;
+        const Vector3 back = GroundUnit(l.tees[3] - centre);
+        const Vector3 at = centre + back * (reach + 15.0f);
+        ShootFrom(l, at, centre, _GOLF_CLUB::WEDGE_P, 40.0f, reach + 15.0f,
+                  pond->level - l.Height(at.x, at.z));
+        return pond;
+    }
+
     // Slot 0 ready at `at` with `club`, as the stroke scene will ready it; runs the ready-up.
     void ReadyAt(const Vector3& at, _GOLF_CLUB club) {
         GolfRangeFixture::ReadySlot0();
@@ -170,18 +189,8 @@ class GolfHoleEndToEnd : public MenuFixture {
 // WATER.
 TEST_F(GolfHoleEndToEnd, AShotIntoThePondHangsUnderItsSurface) {
     const HoleLayout& l = LoadStrokeHole(12);
-    const HoleWater* pond = nullptr;
-    for (const HoleWater& w : l.waters) {
-        pond = pond == nullptr && !w.outOfBounds ? &w : pond;
-    }
+    const HoleWater* pond = ShootIntoThePond(l);
     ASSERT_NE(pond, nullptr);
-    const Vector3 centre = pond->shape.centre;
-    const float reach = std::max(pond->shape.a, pond->shape.b) + HoleWater::kSurfaceReach;
-    const Vector3 back = GroundUnit(l.tees[3] - centre);
-    const Vector3 at = centre + back * (reach + 15.0f);
-    const float distance = reach + 15.0f;
-    ShootFrom(l, at, centre, _GOLF_CLUB::WEDGE_P, 40.0f, distance,
-              pond->level - l.Height(at.x, at.z));
     for (int frame = 0; frame < 60 * 20 && Ball().m_BoundCount2 == 0; ++frame) {
         h_.Step();
     }
@@ -272,17 +281,8 @@ TEST_F(GolfHoleEndToEnd, APondShotIsDroppedWithAPenaltyAndTheFartherPlayerPlaysN
     Resources::RegisterTemplate("Effect/Area/AreaEffect06",
                                 [&waterBanners](GameObject&) { ++waterBanners; });
     const HoleLayout& l = LoadStrokeHole(12);
-    const HoleWater* pond = nullptr;
-    for (const HoleWater& w : l.waters) {
-        pond = pond == nullptr && !w.outOfBounds ? &w : pond;
-    }
+    const HoleWater* pond = ShootIntoThePond(l);
     ASSERT_NE(pond, nullptr);
-    const Vector3 centre = pond->shape.centre;
-    const float reach = std::max(pond->shape.a, pond->shape.b) + HoleWater::kSurfaceReach;
-    const Vector3 back = GroundUnit(l.tees[3] - centre);
-    const Vector3 at = centre + back * (reach + 15.0f);
-    ShootFrom(l, at, centre, _GOLF_CLUB::WEDGE_P, 40.0f, reach + 15.0f,
-              pond->level - l.Height(at.x, at.z));
     GolfUser& other = *GolfDocment::gUser.UserData_GetSlot(1);
     other.m_Enable_Play = true;
     other.m_State = static_cast<int>(_USER_STATE::PLAY);
