@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Vector3.h"
@@ -22,6 +24,7 @@ class TrailRenderer;
 namespace _GolfLib {
 struct GolfBall;
 struct GolfHole;
+struct GolfQuatData;
 struct GolfUser;
 }  // namespace _GolfLib
 
@@ -61,6 +64,19 @@ class GolfProcessorBall : public Component {
     static constexpr const char* kShotBunker = "Effect/Particle/Shot_Bunker";
     static constexpr const char* kBoundGrass = "Effect/Particle/Bound_Grass";
     static constexpr const char* kBoundWater = "Effect/Particle/Bound_Water";
+    static constexpr float kHoleInRadius = 0.23f;     // m from the cup position: holed
+    static constexpr float kRestSpeed = 0.51f;        // m/s at or below which the ball is slow
+    static constexpr float kRestSpeedOb = 0.61f;      // m/s on OB
+    static constexpr float kRestTime = 2.0f;          // s of slow scaled time before a stop
+    static constexpr float kRestTimeOb = 3.0f;        // s on OB
+    static constexpr float kScoreShowTime = 5.5f;     // s a score banner holds
+    static constexpr float kAreaShowTime = 3.0f;      // s a lie banner holds
+    static constexpr float kNextTime = 2.01f;         // s before the next player
+    static constexpr float kNextAfterBanner = 10.0f;  // stop time set after a banner
+    static constexpr float kBallRadius = 0.048f;      // m the next ball sits above its ground
+    static constexpr int kResultKeep = 10;            // result records kept
+    static constexpr const char* kScoreCard = "PopScoreCard";
+    static constexpr const char* kScoreCardMini = "PopScoreCard2";
 
     // A terrain material setting: dynamic friction, static friction, bounciness.
     struct Surface {
@@ -91,6 +107,11 @@ class GolfProcessorBall : public Component {
         int m_SwingTempo_Count1 = 0;  // samples of 5 ms
         bool m_SwingTempo_Check2 = false;
         int m_SwingTempo_Count2 = 0;
+        int m_SwingTempo_Slot1 = 0;  // motion-ring slots where the swings start
+        int m_SwingTempo_Slot2 = 0;
+        float m_Speed_Angle = 0.0f;  // degrees per 5 ms sample
+        std::array<float, 3> m_SwingPath_ClubRot = {};
+        std::array<float, 2> m_SwingPath_ClubDir = {};
     };
 
     Handle<GameObject> m_Ball;        // the ball's object; while missing the component does nothing
@@ -137,11 +158,77 @@ class GolfProcessorBall : public Component {
     void BallState_Move(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
     void BallStateMove_Spin(_GolfLib::GolfBall& ball);
     void BallStateMove_Locus(const _GolfLib::GolfBall& ball);
-    // The stop checks and the stop phase belong to the stop rules; until they are in, a
-    // launched ball stays MOVE.
-    void BallStateMove_CheckStop(const _GolfLib::GolfHole& /*hole*/, _GolfLib::GolfUser& /*user*/) {
-    }
-    void BallState_Stop(const _GolfLib::GolfHole& /*hole*/, _GolfLib::GolfUser& /*user*/) {}
+
+    // The stop checks of every move frame: holed, out of bounds, at rest (water, penalties,
+    // the concede ring, the long putting game's points).
+    void BallStateMove_CheckStop(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    bool BallStateMove_CheckHoleIn(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    bool BallStateMove_CheckOb_Out(_GolfLib::GolfUser& user);
+    bool BallStateMove_CheckStopSpeed(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+
+    // The stop phase: one step of the player's stop chain (m_StateEx) per frame.
+    void BallState_Stop(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallStateStop_ScoreCheck(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallStateStop_ScorePlay(_GolfLib::GolfUser& user);
+    void BallStateStop_AreaCheck(_GolfLib::GolfUser& user);
+    void BallStateStop_AreaPlay(_GolfLib::GolfUser& user);
+    void BallStateStop_VideoCheck(_GolfLib::GolfUser& user);
+    void BallStateStop_VideoPlay() {}
+    void BallStateStop_TTSCheck(_GolfLib::GolfUser& user);
+    void BallStateStop_TTSCheck_Android(const std::string& text);
+    void BallStateStop_TTSPlay() {}
+    void BallStateStop_NextCheck(_GolfLib::GolfUser& user);
+    void BallStateStop_NextPlay(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallStateStop_NextStop() {}
+
+    // The shot's result record, appended to GolfTempMgr (the last kResultKeep kept).
+    void BallStopEvent_PuttingPractice(const _GolfLib::GolfHole& hole,
+                                       const _GolfLib::GolfBall& ball);
+    void BallStopEvent_Long(const _GolfLib::GolfHole& hole, const _GolfLib::GolfBall& ball);
+    // The scoring steps by game mode.
+    void BallStopEvent_ScoreStroke(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallStopEvent_ScoreLong(_GolfLib::GolfUser& user);
+    void BallStopEvent_ScorePutPractice(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user);
+    void BallStopEvent_ScoreMiniPutShort(_GolfLib::GolfUser& user);
+    void BallStopEvent_ScoreMiniPutLong(_GolfLib::GolfUser& user);
+    void MiniGameScore_13(const _GolfLib::GolfUser& user);
+    // The shot log of a developer build: one file per stop under "ShotData" in the data
+    // folder, written whole; a failure is one log line. Nothing in the formal build.
+    void BallStopEvent_LogFile(const _GolfLib::GolfUser& user);
+
+    // The shot log's text, built line by line and written whole when it is complete.
+    struct ShotLogWriter {
+        std::string m_Path;
+        std::string m_Text;
+        void WriteLine(std::string_view line);
+    };
+    // The writer of a new file named by the local time `when`.
+    ShotLogWriter BallStopEvent_LogFileName(int clubType, const std::tm& when) const;
+    void BallStopEvent_LogFileInfo(ShotLogWriter& writer, const _GolfLib::GolfUser& user);
+    void BallStopEvent_LogFileData(ShotLogWriter& writer);
+    void BallStopEvent_LogFileListData(ShotLogWriter& writer, int number,
+                                       const _GolfLib::GolfQuatData& sample);
+    void BallStopEvent_LogFileListInfo(ShotLogWriter& writer);
+    static constexpr int kLogBefore = 1000;  // samples before the hit in the shot log
+    static constexpr int kLogAfter = 200;    // samples from the hit on
+
+    // The banner of a finished stroke hole for score type t (0 to 10).
+    static std::string_view ScoreBanner(int t);
+    // The lie banner and Voice_Area slot (-1 none) of a stop area; empty banner for none.
+    struct AreaBanner {
+        std::string_view m_Path;
+        int m_Voice = -1;
+    };
+    static AreaBanner AreaBannerOf(int area);
+    // The text of the give-up banner: "+  " and the strokes over par, with the give-up
+    // suffix when the ball is not holed.
+    static std::string GiveUpText(int overPar, bool holed, int langMode);
+    // The long putting game's points at `d` (metres or yards) from the cup for a target worth
+    // `holeScore`.
+    static int LongPuttPoints(float d, int holeScore);
+    // The putting practice's banner at `a` m from the cup for the target distance D:
+    // 1 good, 2 near, 0 none.
+    static int PuttPracticeGrade(float a, float targetDistance);
 
     // The contact step, called by the ball's contact relay on every new contact.
     void BallContact(const Collision& collision);

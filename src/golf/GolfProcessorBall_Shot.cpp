@@ -152,6 +152,11 @@ void GolfProcessorBall::BallState_ReadyShot(const GolfHole& hole, GolfUser& user
         taken.m_SwingTempo_Count1 = shot.m_SwingTempo_Count1;
         taken.m_SwingTempo_Check2 = shot.m_SwingTempo_Check2;
         taken.m_SwingTempo_Count2 = shot.m_SwingTempo_Count2;
+        taken.m_SwingTempo_Slot1 = shot.m_SwingTempo_Slot1;
+        taken.m_SwingTempo_Slot2 = shot.m_SwingTempo_Slot2;
+        taken.m_Speed_Angle = shot.m_Speed_Angle;
+        taken.m_SwingPath_ClubRot = shot.m_SwingPath_ClubRot;
+        taken.m_SwingPath_ClubDir = shot.m_SwingPath_ClubDir;
         finite = std::isfinite(shot.m_SpeedEx_World) && std::isfinite(shot.m_Angle_Front) &&
                  std::isfinite(shot.m_Angle_Side) && std::isfinite(shot.m_Spin_Side);
         const float f =

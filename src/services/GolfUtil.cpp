@@ -285,6 +285,12 @@ float GolfUtil::MeterToYard(float meter) {
 float GolfUtil::MeterToFeet(float meter) {
     return meter * 3.28084f;
 }
+float GolfUtil::MeterToDistUnit(float meter, int unit) {
+    if (unit == 1) {
+        return MeterToYard(meter);
+    }
+    return unit == 2 ? MeterToFeet(meter) : meter;
+}
 float GolfUtil::MeterToInch(float meter) {
     return meter * 39.37008f;
 }

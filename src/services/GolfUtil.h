@@ -68,6 +68,8 @@ class GolfUtil {
     static float MeterToYard(float meter);
     static float MeterToFeet(float meter);
     static float MeterToInch(float meter);
+    // A distance in the option's distance unit: 1 yards, 2 feet, any other metres.
+    static float MeterToDistUnit(float meter, int unit);
     static float MetersPerSecond_KilometresPerHour(float mps);
     static float MetersPerSecond_MilesPerHour(float mps);
     static float MetersPerSecond_FootPerSecond(float mps);

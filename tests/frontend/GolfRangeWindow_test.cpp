@@ -2,6 +2,7 @@
 // presses "Reference drive", the ball flies down the range with its trail and the play camera
 // follows; 1.5 s after the drive the ball is drawn above the fairway where a headless run of
 // the same frames puts it, and the screen's texts fit their boxes without placeholder glyphs.
+// The drive then stops, is recorded and the ball is readied again.
 // The test program runs itself again under Xvfb with kInnerVariable set.
 
 #include <gtest/gtest.h>
@@ -150,6 +151,23 @@ class GolfRangeWindowInner : public ::testing::Test {
             EXPECT_LE(text->preferredWidth(), r.width) << path;
             EXPECT_LE(text->preferredHeight(), r.height) << path;
         }
+
+        // The drive stops, is recorded, and the ball is readied again for the next shot.
+        for (int frame = 0; frame < 60 * 60 && !(Readied() && !Flying()); ++frame) {
+            rig.Frame();
+        }
+        ASSERT_TRUE(Readied());
+        EXPECT_EQ(GolfDocment::gTempMgr.PutResult_List.size(), 1u);
+        rig.Frame();
+        const GlImage ready = rig.Capture();
+        ASSERT_FALSE(ready.rgba.empty());
+        if (const char* out = std::getenv("TOVARIX_GOLF_RANGE_READY_CAPTURE")) {
+            GlImageFile::WritePng(out, ready);
+        }
+        EXPECT_EQ(rig.widgetStats().placeholders, 0);
+        const Text* text = GameObject::Find(std::string(GolfRangeFixture::kButton) + "/Text")
+                               ->GetComponent<Text>();
+        EXPECT_LE(text->preferredWidth(), text->rectTransform()->rect().width);
     }
 };
 

@@ -20,8 +20,11 @@
 #include "model/GolfGameMode.h"
 #include "model/GolfHole.h"
 #include "model/GolfUser.h"
+#include "model/GolfUserState.h"
+#include "model/GolfUserStateEx.h"
 #include "model/GolfViewMode.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
@@ -126,6 +129,25 @@ class GolfHoleEndToEnd : public MenuFixture {
         Shoot(degrees, SpeedToReach(distance, rise, loft));
     }
 
+    // Slot 0's pitch from 15 m outside the hole's first pond into its middle, from the side
+    // of the back tee; answers the pond, or none when the hole has none.
+    const HoleWater* ShootIntoThePond(const HoleLayout& l) {
+        const HoleWater* pond = nullptr;
+        for (const HoleWater& w : l.waters) {
+            pond = pond == nullptr && !w.outOfBounds ? &w : pond;
+        }
+        if (pond == nullptr) {
+            return nullptr;
+        }
+        const Vector3 centre = pond->shape.centre;
+        const float reach = std::max(pond->shape.a, pond->shape.b) + HoleWater::kSurfaceReach;
+        const Vector3 back = GroundUnit(l.tees[3] - centre);
+        const Vector3 at = centre + back * (reach + 15.0f);
+        ShootFrom(l, at, centre, _GOLF_CLUB::WEDGE_P, 40.0f, reach + 15.0f,
+                  pond->level - l.Height(at.x, at.z));
+        return pond;
+    }
+
     // Slot 0 ready at `at` with `club`, as the stroke scene will ready it; runs the ready-up.
     void ReadyAt(const Vector3& at, _GOLF_CLUB club) {
         GolfRangeFixture::ReadySlot0();
@@ -167,18 +189,8 @@ class GolfHoleEndToEnd : public MenuFixture {
 // WATER.
 TEST_F(GolfHoleEndToEnd, AShotIntoThePondHangsUnderItsSurface) {
     const HoleLayout& l = LoadStrokeHole(12);
-    const HoleWater* pond = nullptr;
-    for (const HoleWater& w : l.waters) {
-        pond = pond == nullptr && !w.outOfBounds ? &w : pond;
-    }
+    const HoleWater* pond = ShootIntoThePond(l);
     ASSERT_NE(pond, nullptr);
-    const Vector3 centre = pond->shape.centre;
-    const float reach = std::max(pond->shape.a, pond->shape.b) + HoleWater::kSurfaceReach;
-    const Vector3 back = GroundUnit(l.tees[3] - centre);
-    const Vector3 at = centre + back * (reach + 15.0f);
-    const float distance = reach + 15.0f;
-    ShootFrom(l, at, centre, _GOLF_CLUB::WEDGE_P, 40.0f, distance,
-              pond->level - l.Height(at.x, at.z));
     for (int frame = 0; frame < 60 * 20 && Ball().m_BoundCount2 == 0; ++frame) {
         h_.Step();
     }
@@ -260,3 +272,34 @@ TEST_F(GolfHoleEndToEnd, AfterGateBallPracticeTheGolfBallFliesOnAStrokeHole) {
 }
 
 }  // namespace
+
+// Two players on hole 12: slot 0's shot into the pond stops there once, takes its penalty
+// stroke and the water banner, is dropped back onto dry ground, and slot 1, farther from the
+// cup, plays next.
+TEST_F(GolfHoleEndToEnd, APondShotIsDroppedWithAPenaltyAndTheFartherPlayerPlaysNext) {
+    int waterBanners = 0;
+    Resources::RegisterTemplate("Effect/Area/AreaEffect06",
+                                [&waterBanners](GameObject&) { ++waterBanners; });
+    const HoleLayout& l = LoadStrokeHole(12);
+    const HoleWater* pond = ShootIntoThePond(l);
+    ASSERT_NE(pond, nullptr);
+    GolfUser& other = *GolfDocment::gUser.UserData_GetSlot(1);
+    other.m_Enable_Play = true;
+    other.m_State = static_cast<int>(_USER_STATE::PLAY);
+    other.GetBallData().m_Move_Pos = l.Ground(l.tees[3]);
+    GolfUser& first = *GolfDocment::gUser.UserData_GetSlot(0);
+    for (int frame = 0;
+         frame < 60 * 40 && first.m_StateEx != static_cast<int>(_USER_STATEEX::NEXT_STOP);
+         ++frame) {
+        h_.Step();
+    }
+    ASSERT_EQ(first.m_StateEx, static_cast<int>(_USER_STATEEX::NEXT_STOP));
+    EXPECT_EQ(first.HoleShot_Score, 2) << "the shot and its penalty";
+    EXPECT_EQ(waterBanners, 1);
+    EXPECT_EQ(GolfDocment::gTempMgr.PutResult_List.size(), 1u);
+    const GolfBall& dropped = first.GetBallData();
+    EXPECT_NE(dropped.m_Shot_Area, static_cast<int>(_GOLF_AREA::WATER));
+    EXPECT_GT(dropped.m_Shot_Pos.y, pond->level - 0.1f) << "out of the water";
+    EXPECT_EQ(GolfDocment::gUser.UserPlay_GetSlot(), 1);
+    EXPECT_EQ(other.GetBallData().GetState(), static_cast<int>(_BALL_STATE::READY));
+}

@@ -27,6 +27,9 @@ class GolfCalibration : public GolfBallRig {
     // green's near edge up or down the slope; -1 when it never rests.
     float Putt(float v, float tilt) {
         Course(_GAME_MODE::GAME_STROKE, tilt);
+        // The roll is measured on open green: the cup goes far down the same line (the aim
+        // stays), beyond every putt, so none is holed.
+        SetCup(Hole().m_HoleCup_Pos + Vector3{0.0f, 0.0f, 1000.0f});
         const Vector3 start = GolfCalibrationGround::kPuttStart;
         Ready({start.x, GolfCalibrationGround::Height(start.z, tilt), start.z},
               Club(_GOLF_CLUB::PUTTER));
