@@ -3,6 +3,7 @@
 #include "courts/CourtScenes.h"
 #include "fixtures/FrontendFixture.h"
 #include "fixtures/GreenFixture.h"
+#include "fixtures/ScreenTour.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
 #include "hud/HudPanels.h"
@@ -25,6 +26,7 @@ void RegisterAllContent() {
     RegisterGateBallInputScenes();
     FrontendFixture::Register();
     GreenFixture::Register();
+    ScreenTour::Register();
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
     RegisterSettingsScenes();

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "ContentRegistry.h"
+#include "fixtures/ScreenTour.h"
+#include "model/GolfDocment.h"
+#include "platform/os/AppPaths.h"
+#include "platform/widgets/FontAtlas.h"
+#include "support/Harness.h"
+#include "support/ScreenCheck.h"
+
+namespace {
+
+using Case = std::tuple<std::string, std::string>;  // screen, language
+
+// Every screen of the tour in every language, walked to headless as a player gets there and
+// read after layout with the font's own metrics.
+class ScreenCheckTest : public ::testing::TestWithParam<Case> {
+  protected:
+    void SetUp() override {
+        top_ = std::filesystem::temp_directory_path() /
+               ("tovarix_screens_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(top_);
+        std::filesystem::create_directories(top_);
+        AppPaths::SetDataFolder(top_.string());
+        _GolfLib::GolfDocment::Reset();
+        RegisterAllContent();
+        fonts_.InstallTextMetrics();
+    }
+    void TearDown() override {
+        fonts_.ResetTextMetrics();
+        std::filesystem::remove_all(top_);
+    }
+
+    Harness h_;
+    FontAtlas fonts_;
+    std::filesystem::path top_;
+};
+
+TEST_P(ScreenCheckTest, EveryTextFitsAndNothingCoversOrStandsEmpty) {
+    const auto& [screen, language] = GetParam();
+    ASSERT_TRUE(fonts_.Available()) << "the font is missing";
+    ASSERT_TRUE(h_.LoadScene(ScreenTour::SceneName(screen, language)));
+    for (int frame = 0;
+         frame < ScreenTour::kMaxFrames + 2 && !ScreenTour::Reached() && !ScreenTour::Failed();
+         ++frame) {
+        h_.Step();
+    }
+    ASSERT_TRUE(ScreenTour::Reached()) << ScreenTour::Problem();
+    std::string report;
+    for (const std::string& problem : ScreenCheck::Check(fonts_)) {
+        report += "\n  " + problem;
+    }
+    EXPECT_TRUE(report.empty()) << screen << " in " << language << ":" << report;
+}
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (const std::string& screen : ScreenTour::Screens()) {
+        for (std::string_view language : ScreenTour::kLanguages) {
+            cases.emplace_back(screen, std::string(language));
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenCheckTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+                         });
+
+}  // namespace

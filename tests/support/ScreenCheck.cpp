@@ -1,0 +1,304 @@
+#include "support/ScreenCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/core/Utf8.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/os/Screen.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/FontAtlas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RawImage.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/TextLayout.h"
+
+namespace ScreenCheck {
+namespace {
+
+constexpr float kSlack = 0.5f;            // px a measurement may pass an edge by (rounding)
+constexpr float kFullScreenShare = 0.9f;  // a box covering this much of the screen is a backdrop
+constexpr float kSmallestPanel = 8.0f;    // px; thinner shapes are lines, not panels
+constexpr float kSeen = 0.02f;            // alpha below which a graphic shows nothing
+
+// Screen box, pixels, origin bottom left.
+struct Box {
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+Box BoxOf(const Graphic& g) {
+    const auto corners = g.rectTransform()->GetWorldCorners();
+    Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const auto& c : corners) {
+        b.x0 = std::min(b.x0, c.x);
+        b.y0 = std::min(b.y0, c.y);
+        b.x1 = std::max(b.x1, c.x);
+        b.y1 = std::max(b.y1, c.y);
+    }
+    return b;
+}
+
+bool SameBox(const Box& a, const Box& b) {
+    constexpr float kNear = 1.0f;  // px
+    return std::fabs(a.x0 - b.x0) <= kNear && std::fabs(a.y0 - b.y0) <= kNear &&
+           std::fabs(a.x1 - b.x1) <= kNear && std::fabs(a.y1 - b.y1) <= kNear;
+}
+
+std::string PathOf(const GameObject* go) {
+    std::string path = go->name();
+    for (const Transform* t = go->transform()->parent(); t != nullptr; t = t->parent()) {
+        path = t->gameObject()->name() + "/" + path;
+    }
+    return path;
+}
+
+bool IsBelow(const GameObject* go, const GameObject* ancestor) {
+    for (const Transform* t = go->transform(); t != nullptr; t = t->parent()) {
+        if (t->gameObject() == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasWords(const Text& text) {
+    if (text.color().a < kSeen) {
+        return false;
+    }
+    for (char32_t cp : Utf8::Decode(text.plainText())) {
+        if (cp != U' ' && cp != U'\n' && cp != U'\t') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Shows something by itself: words, a picture, or a shape.
+bool Shows(const Graphic& g) {
+    if (const auto* text = dynamic_cast<const Text*>(&g)) {
+        return HasWords(*text);
+    }
+    return g.color().a >= kSeen;
+}
+
+std::string Quote(const std::string& text) {
+    std::string q = "\"";
+    for (char c : text) {
+        if (c == '\n') {
+            q += "\\n";
+        } else if (c == '\0') {
+            q += "\\0";
+        } else {
+            q += c;
+        }
+    }
+    return q + "\"";
+}
+
+// Checks one text and answers the screen box its letters cover (the lines' boxes less the
+// room above and below the letters).
+Box CheckText(const Text& text, FontAtlas& fonts, float screenW, float screenH,
+              std::vector<std::string>& out) {
+    const std::string where = PathOf(text.gameObject()) + " " + Quote(text.plainText());
+    for (char32_t cp : Utf8::Decode(text.plainText())) {
+        if (cp == U' ' || cp == U'\n' || cp == U'\t') {
+            continue;
+        }
+        if (cp > 0xFFFF || !fonts.HasGlyph(cp)) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(cp));
+            out.push_back(where + ": no glyph for " + hex);
+            break;
+        }
+    }
+    const Rect r = text.rectTransform()->rect();
+    const float wrap = text.horizontalOverflow() == Text::WrapMode::Wrap ? r.width : 0.0f;
+    const auto lines =
+        TextLayout::LayOut(text.runs(), wrap, [&fonts](char32_t cp, int size, bool bold) {
+            return fonts.Advance(cp, static_cast<float>(size), bold);
+        });
+    const float perSize = fonts.LineHeightPerSize() * text.lineSpacing();
+    float total = 0.0f;
+    float firstSize = 0.0f;
+    float lastSize = 0.0f;
+    float left = 1e9f;
+    float right = -1e9f;
+    for (const auto& line : lines) {
+        const auto lineSize = static_cast<float>(line.size > 0 ? line.size : text.fontSize());
+        total += lineSize * perSize;
+        firstSize = firstSize > 0.0f ? firstSize : lineSize;
+        lastSize = lineSize;
+        if (line.width <= 0.0f) {
+            continue;
+        }
+        float l = 0.0f;
+        switch (text.alignment()) {
+            case TextAnchor::UpperCenter:
+            case TextAnchor::MiddleCenter:
+            case TextAnchor::LowerCenter:
+                l = (r.width - line.width) * 0.5f;
+                break;
+            case TextAnchor::UpperRight:
+            case TextAnchor::MiddleRight:
+            case TextAnchor::LowerRight:
+                l = r.width - line.width;
+                break;
+            default:
+                break;
+        }
+        left = std::min(left, l);
+        right = std::max(right, l + line.width);
+    }
+    float top = 0.0f;
+    switch (text.alignment()) {
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight:
+            top = (r.height - total) * 0.5f;
+            break;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            top = r.height - total;
+            break;
+        default:
+            break;
+    }
+    char size[96];
+    if (left < -kSlack || right > r.width + kSlack) {
+        std::snprintf(size, sizeof size, ": %.0f wide in a box %.0f wide", right - left, r.width);
+        out.push_back(where + size);
+    }
+    if (top < -kSlack || top + total > r.height + kSlack) {
+        std::snprintf(size, sizeof size, ": %.0f high in a box %.0f high", total, r.height);
+        out.push_back(where + size);
+    }
+    // The lines on the screen: the rectangle scaled to its screen box (texts are not turned).
+    const Box b = BoxOf(text);
+    const float sx = r.width > 0.0f ? b.width() / r.width : 1.0f;
+    const float sy = r.height > 0.0f ? b.height() / r.height : 1.0f;
+    const float x0 = b.x0 + std::min(left, 0.0f) * sx;
+    const float x1 = b.x0 + std::max(right, r.width) * sx;
+    const float y1 = b.y1 - std::min(top, 0.0f) * sy;
+    const float y0 = b.y1 - std::max(top + total, r.height) * sy;
+    const bool inside = (right <= left) || (x0 >= -kSlack && x1 <= screenW + kSlack &&
+                                            y0 >= -kSlack && y1 <= screenH + kSlack);
+    if (!inside) {
+        out.push_back(where + ": off the screen");
+    }
+    if (right <= left) {
+        return {};
+    }
+    constexpr float kAboveAndBelow = 0.2f;  // of a size: line room without letters
+    return {b.x0 + left * sx, b.y1 - (top + total - kAboveAndBelow * lastSize) * sy,
+            b.x0 + right * sx, b.y1 - (top + kAboveAndBelow * firstSize) * sy};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+    const float h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    return w > 1.0f && h > 1.0f;
+}
+
+bool Contains(const Box& a, float x, float y) {
+    return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1;
+}
+
+}  // namespace
+
+std::vector<std::string> Check(FontAtlas& fonts) {
+    std::vector<std::string> out;
+    const float screenW = static_cast<float>(Screen::Width());
+    const float screenH = static_cast<float>(Screen::Height());
+    const float fullScreen = screenW * screenH * kFullScreenShare;
+    struct Shown {
+        std::string path;
+        Box box;
+    };
+    std::map<int, std::vector<Shown>> panels;  // by layer
+    std::map<int, std::vector<Shown>> texts;
+    for (Canvas* canvas : Canvas::AllInDrawOrder()) {
+        const std::vector<Graphic*> graphics = canvas->GraphicsInDrawOrder();
+        auto backdrop = [&](const Graphic& g) {
+            const Box b = BoxOf(g);
+            return b.width() * b.height() >= fullScreen;
+        };
+        // A panel stands on nothing but backdrops: no shown graphic above it in the hierarchy.
+        auto onTop = [&](const Graphic& g) {
+            return std::none_of(graphics.begin(), graphics.end(), [&](Graphic* o) {
+                return o != &g && IsBelow(g.gameObject(), o->gameObject()) && Shows(*o) &&
+                       !backdrop(*o);
+            });
+        };
+        for (std::size_t i = 0; i < graphics.size(); ++i) {
+            const Graphic& g = *graphics[i];
+            if (!Shows(g) || backdrop(g)) {
+                continue;
+            }
+            const Box b = BoxOf(g);
+            if (const auto* text = dynamic_cast<const Text*>(&g)) {
+                const Box ink = CheckText(*text, fonts, screenW, screenH, out);
+                if (!ink.empty()) {
+                    texts[canvas->sortingOrder()].push_back(
+                        {PathOf(text->gameObject()) + " " + Quote(text->plainText()), ink});
+                }
+            }
+            // A state mark laid exactly over another graphic (the chosen tab's highlight)
+            // belongs to it.
+            const bool mark = std::any_of(graphics.begin(), graphics.begin() + i, [&](Graphic* o) {
+                return Shows(*o) && SameBox(BoxOf(*o), b);
+            });
+            if (!onTop(g) || mark) {
+                continue;
+            }
+            panels[canvas->sortingOrder()].push_back({PathOf(g.gameObject()), b});
+            const auto* image = dynamic_cast<const Image*>(&g);
+            const auto* raw = dynamic_cast<const RawImage*>(&g);
+            const bool plain =
+                (image != nullptr && !image->hasSprite() && image->type() != Image::Type::Filled) ||
+                (raw != nullptr && raw->texture() == nullptr);
+            if (!plain || b.width() < kSmallestPanel || b.height() < kSmallestPanel) {
+                continue;
+            }
+            // Content: something shown on it, below it or drawn after it over its middle part.
+            bool content = false;
+            for (std::size_t j = 0; j < graphics.size() && !content; ++j) {
+                const Graphic& o = *graphics[j];
+                if (j == i || !Shows(o) || backdrop(o)) {
+                    continue;
+                }
+                const Box ob = BoxOf(o);
+                content = IsBelow(o.gameObject(), g.gameObject()) ||
+                          (j > i && Contains(b, (ob.x0 + ob.x1) * 0.5f, (ob.y0 + ob.y1) * 0.5f));
+            }
+            if (!content) {
+                out.push_back(PathOf(g.gameObject()) + ": a panel with nothing on it");
+            }
+        }
+    }
+    auto pairs = [&out](const std::map<int, std::vector<Shown>>& layers, const char* what) {
+        for (const auto& [order, shown] : layers) {
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                    if (Overlap(shown[i].box, shown[j].box)) {
+                        out.push_back(shown[i].path + " " + what + " " + shown[j].path +
+                                      " (layer " + std::to_string(order) + ")");
+                    }
+                }
+            }
+        }
+    };
+    pairs(panels, "overlaps");
+    pairs(texts, "runs into");
+    return out;
+}
+
+}  // namespace ScreenCheck
