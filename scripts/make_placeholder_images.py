@@ -5,6 +5,9 @@ Plain PNG files drawn from flat shapes, each replaceable by a real picture under
 resource path without touching code:
   01_Company/Logo02.png  the edition's logo on the practice ground's logo plate: a light
                          plate with a dark border, a gateball (red disc) and a gate (arch).
+  02_Ui/Circle.png       the touch swing's start circle: a white ring round a soft white disc
+                         with a dark rim, so it reads on sky and grass alike (tinted by the image).
+  02_Ui/ArrowHead.png    the aim arrow's head: a white triangle pointing up.
 
 Usage: scripts/make_placeholder_images.py [assets folder]   (default: content/assets)
 """
@@ -52,11 +55,33 @@ def logo(x, y, size=128):
     return (235, 230, 210, 255)
 
 
+def circle(x, y, size=128):
+    r = ((x + 0.5 - size / 2) ** 2 + (y + 0.5 - size / 2) ** 2) ** 0.5 / (size / 2)
+    if r > 1.0:
+        return (0, 0, 0, 0)
+    if r > 0.93:
+        return (20, 30, 50, 230)
+    if r > 0.80:
+        return (255, 255, 255, 255)
+    if r > 0.74:
+        return (20, 30, 50, 160)
+    return (255, 255, 255, 120)
+
+
+def arrow_head(x, y, size=64):
+    half = (y + 0.5) / size * (size / 2)
+    return (255, 255, 255, 255) if abs(x + 0.5 - size / 2) <= half else (0, 0, 0, 0)
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "assets")
     folder = os.path.join(root, "01_Company")
     os.makedirs(folder, exist_ok=True)
     png(os.path.join(folder, "Logo02.png"), 128, 128, logo)
+    folder = os.path.join(root, "02_Ui")
+    os.makedirs(folder, exist_ok=True)
+    png(os.path.join(folder, "Circle.png"), 128, 128, circle)
+    png(os.path.join(folder, "ArrowHead.png"), 64, 64, arrow_head)
 
 
 if __name__ == "__main__":

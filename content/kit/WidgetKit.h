@@ -70,6 +70,10 @@ struct ButtonParts {
 ButtonParts AddButton(Transform* parent, const WidgetDef& def, Color color, const LabelDef& caption,
                       std::function<void()> onClick);
 
+// Lays out every widget below `root` now, so their Transforms hold the laid-out places before
+// any controller reads them at its start (templates that slide or fade from there).
+void SettleLayout(GameObject* root);
+
 // A button action that calls a controller's method, if the controller still exists.
 template <class T>
 std::function<void()> Calls(T* controller, void (T::*method)()) {

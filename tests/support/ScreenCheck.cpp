@@ -222,6 +222,7 @@ std::vector<std::string> Check(FontAtlas& fonts) {
     struct Shown {
         std::string path;
         Box box;
+        std::string words = {};  // texts: what they say, so a caption's shadow is known
     };
     std::map<int, std::vector<Shown>> panels;  // by layer
     std::map<int, std::vector<Shown>> texts;
@@ -248,7 +249,8 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                 const Box ink = CheckText(*text, fonts, screenW, screenH, out);
                 if (!ink.empty()) {
                     texts[canvas->sortingOrder()].push_back(
-                        {PathOf(text->gameObject()) + " " + Quote(text->plainText()), ink});
+                        {PathOf(text->gameObject()) + " " + Quote(text->plainText()), ink,
+                         text->plainText() + "@" + std::to_string(text->fontSize())});
                 }
             }
             // A state mark laid exactly over another graphic (the chosen tab's highlight)
@@ -288,7 +290,15 @@ std::vector<std::string> Check(FontAtlas& fonts) {
         for (const auto& [order, shown] : layers) {
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                    if (Overlap(shown[i].box, shown[j].box)) {
+                    const Box& a = shown[i].box;
+                    const Box& b = shown[j].box;
+                    // A caption and its shadow: the same words a few pixels apart.
+                    constexpr float kShadowReach = 3.0f;  // px
+                    const bool shadow = !shown[i].words.empty() &&
+                                        shown[i].words == shown[j].words &&
+                                        std::fabs(a.x0 - b.x0) <= kShadowReach &&
+                                        std::fabs(a.y0 - b.y0) <= kShadowReach;
+                    if (!shadow && Overlap(a, b)) {
                         out.push_back(shown[i].path + " " + what + " " + shown[j].path +
                                       " (layer " + std::to_string(order) + ")");
                     }
