@@ -239,7 +239,7 @@ void BuildGateBallBoard() {
     auto* board = root->AddComponent<PopGateBallBoard>();
 
     Text* playInfo =
-        Label(panel, {.name = "PlayInfo", .position = {470.0f, 310.0f}, .size = {300.0f, 50.0f}},
+        Label(panel, {.name = "PlayInfo", .position = {470.0f, 318.0f}, .size = {300.0f, 44.0f}},
               30, kTargetColor);
     std::array<Text*, 2> names = {};
     std::array<Text*, 2> totals = {};
@@ -250,12 +250,12 @@ void BuildGateBallBoard() {
         const Color color = t == 0 ? kLeadTeamColor : kFollowTeamColor;
         names[t] = Label(panel,
                          {.name = "TeamName" + std::to_string(t + 1),
-                          .position = {x, 250.0f},
-                          .size = {136.0f, 40.0f}},
-                         15, color);
+                          .position = {x, 247.0f},
+                          .size = {136.0f, 47.0f}},
+                         16, color);
         totals[t] = Label(panel,
                           {.name = "TeamScore" + std::to_string(t + 1),
-                           .position = {x, 200.0f},
+                           .position = {x, 198.0f},
                            .size = {130.0f, 50.0f}},
                           34, color);
         Image* icon = Shape(panel,

@@ -29,6 +29,8 @@ class ScreenCheckTest : public ::testing::TestWithParam<Case> {
         AppPaths::SetDataFolder(top_.string());
         _GolfLib::GolfDocment::Reset();
         RegisterAllContent();
+        // The replay's pictures come from a camera.
+        h_.UseSyntheticCamera();
         fonts_.InstallTextMetrics();
     }
     void TearDown() override {

@@ -202,6 +202,14 @@ Box CheckText(const Text& text, FontAtlas& fonts, float screenW, float screenH,
             b.x0 + right * sx, b.y1 - (top + kAboveAndBelow * firstSize) * sy};
 }
 
+// `outer` lies round `inner` as its frame: a few pixels wider on every side.
+bool Frames(const Box& outer, const Box& inner) {
+    constexpr float kFrame = 12.0f;  // px
+    auto side = [](float d) { return d >= -1.0f && d <= kFrame; };
+    return side(inner.x0 - outer.x0) && side(inner.y0 - outer.y0) && side(outer.x1 - inner.x1) &&
+           side(outer.y1 - inner.y1);
+}
+
 bool Overlap(const Box& a, const Box& b) {
     const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
     const float h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
@@ -298,7 +306,8 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                                         shown[i].words == shown[j].words &&
                                         std::fabs(a.x0 - b.x0) <= kShadowReach &&
                                         std::fabs(a.y0 - b.y0) <= kShadowReach;
-                    if (!shadow && Overlap(a, b)) {
+                    const bool frame = Frames(a, b) || Frames(b, a);
+                    if (!shadow && !frame && Overlap(a, b)) {
                         out.push_back(shown[i].path + " " + what + " " + shown[j].path +
                                       " (layer " + std::to_string(order) + ")");
                     }
