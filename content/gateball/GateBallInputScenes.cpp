@@ -7,6 +7,7 @@
 #include "gateball/GamePlay_GateBallSenPlay.h"
 #include "gateball/GamePlay_UserInfo1.h"
 #include "gateball/PopGateBallBoard.h"
+#include "kit/RevealAtStart.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -164,6 +165,7 @@ constexpr Color kLineColor{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr Color kGateColor{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color kStartAreaColor{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr Color kTargetColor{1.0f, 0.85f, 0.1f, 1.0f};
+constexpr Color kPoleColor{0.95f, 0.55f, 0.15f, 1.0f};
 constexpr Color kLeadTeamColor{0.85f, 0.15f, 0.15f, 1.0f};    // the leading team's balls
 constexpr Color kFollowTeamColor{0.95f, 0.95f, 0.95f, 1.0f};  // the following team's balls
 constexpr Color kBannerColor{0.6f, 0.1f, 0.1f, 0.9f};
@@ -207,6 +209,8 @@ CourtPicture AddCourtPicture(Transform* parent) {
             ->setText(std::to_string(g + 1));
         c.gates[g] = gate->gameObject();
     }
+    // The goal pole stands at the court's centre, the middle of the picture.
+    Shape(pic, {.name = "Pole", .size = {18.0f, 18.0f}}, kPoleColor, kCircleSprite);
     c.target =
         Shape(pic, {.name = "TargetImg", .size = {22.0f, 22.0f}}, kTargetColor)->gameObject();
     Image* arrow = Shape(pic, {.name = "TargetDir", .size = {6.0f, 60.0f}}, kTargetColor);
@@ -323,6 +327,7 @@ void BuildGateBallBoard() {
     board->m_AI_MsgCap = bannerCap;
     board->m_HelpText_Mesh = help;
     board->m_HelpText_Msg = helpText;
+    RevealAtStart::Add(root);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "hud/GateResult01.h"
 #include "hud/GateTouch.h"
 #include "hud/Miss01.h"
+#include "kit/RevealAtStart.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -63,6 +64,7 @@ void RegisterBanner(const char* path, Color textColor, Vector2 position = {0.0f,
         banner->m_ImageBack = Handle<Image>(box.back);
         banner->m_Text = {Handle<Text>(box.shadow), Handle<Text>(box.face)};
         SettleLayout(&root);
+        RevealAtStart::Add(&root);
     });
 }
 
@@ -76,6 +78,7 @@ void RegisterResultBanner() {
         banner->m_ImageBack = Handle<Image>(box.back);
         banner->m_Text = {Handle<Text>(box.shadow), Handle<Text>(box.face)};
         SettleLayout(&root);
+        RevealAtStart::Add(&root);
     });
 }
 
@@ -99,6 +102,7 @@ void RegisterToast() {
         toast->m_ImgBack = Handle<Image>(back);
         toast->m_MsgText = Handle<Text>(text);
         SettleLayout(&root);
+        RevealAtStart::Add(&root);
     });
 }
 

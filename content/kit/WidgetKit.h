@@ -33,7 +33,7 @@ inline constexpr int kPopupOrder = 100;
 // a popup, panels, buttons, and nothing (a touch area with no picture).
 inline constexpr Color kBackColor{0.05f, 0.09f, 0.16f, 1.0f};
 inline constexpr Color kDimColor{0.0f, 0.0f, 0.0f, 0.6f};
-inline constexpr Color kPanelColor{0.12f, 0.17f, 0.27f, 0.97f};
+inline constexpr Color kPanelColor{0.12f, 0.17f, 0.27f, 1.0f};
 inline constexpr Color kButtonColor{0.20f, 0.45f, 0.80f, 1.0f};
 inline constexpr Color kClearColor{0.0f, 0.0f, 0.0f, 0.0f};
 
