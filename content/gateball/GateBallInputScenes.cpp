@@ -32,6 +32,9 @@ constexpr Color kGaugeFillColor{0.95f, 0.55f, 0.15f, 0.9f};
 constexpr Color kGaugeBarColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kArrowColor{1.0f, 0.85f, 0.25f, 0.9f};
 constexpr Color kHelpColor{0.0f, 0.0f, 0.0f, 0.55f};
+// The help panels stand at the lower left just above the status bar (20 + 120 px), clear of
+// the title bar and clocks at the top and of the banners in mid-screen.
+constexpr float kHelpAboveBar = 150.0f;
 
 // A flat shape (or a sprite) that lets pointers through to whatever lies below.
 Image* Shape(Transform* parent, const WidgetDef& def, Color color, const std::string& sprite = {}) {
@@ -92,8 +95,8 @@ void BuildTouchSwing() {
     GameObject* help = nullptr;
     Text* helpText = AddHelpPanel(mesh->transform(),
                                   {.name = "HelpText",
-                                   .anchor = {0.0f, 1.0f},
-                                   .position = {20.0f, -110.0f},
+                                   .anchor = {0.0f, 0.0f},
+                                   .position = {20.0f, kHelpAboveBar},
                                    .size = {470.0f, 170.0f}},
                                   help);
 
@@ -145,8 +148,8 @@ void BuildUserInfo() {
     GameObject* help = nullptr;
     Text* helpText = AddHelpPanel(mesh->transform(),
                                   {.name = "HelpText",
-                                   .anchor = {0.0f, 1.0f},
-                                   .position = {20.0f, -110.0f},
+                                   .anchor = {0.0f, 0.0f},
+                                   .position = {20.0f, kHelpAboveBar},
                                    .size = {470.0f, 170.0f}},
                                   help);
 

@@ -25,6 +25,7 @@ constexpr int kEffectOrder = kOverlayOrder + 10;
 // Captions on the light box the banners fade with (its colour is (1, 1, 1, alpha)).
 constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr float kShadowOffset = 2.0f;  // px the shadow lies right of and below the face
+constexpr float kToastRaise = 200.0f;  // px a toast stands above the screen's middle
 constexpr Color kGateColor{0.10f, 0.22f, 0.50f, 1.0f};
 constexpr Color kTouchColor{0.05f, 0.38f, 0.55f, 1.0f};
 constexpr Color kFoulColor{0.70f, 0.10f, 0.10f, 1.0f};
@@ -88,8 +89,12 @@ void RegisterToast() {
         root.AddComponent<Canvas>()->setSortingOrder(kEffectOrder);
         // The toast places its box in screen pixels from the lower left: it lies in a
         // full-screen frame whose own origin is that corner.
+        // The frame is raised so the toast stands above the middle, where the ball's tags and
+        // the banners are.
         RectTransform* frame = AddWidget(root.transform(), {.name = "Frame", .stretch = true});
         frame->setPivot({0.0f, 0.0f});
+        frame->setOffsetMin({0.0f, kToastRaise});
+        frame->setOffsetMax({0.0f, kToastRaise});
         Image* back =
             AddPanel(frame->transform(),
                      {.name = "Box", .anchor = {0.0f, 0.0f}, .size = {520.0f, 72.0f}}, kPanelColor);

@@ -25,6 +25,7 @@ constexpr float kSlack = 0.5f;            // px a measurement may pass an edge b
 constexpr float kFullScreenShare = 0.9f;  // a box covering this much of the screen is a backdrop
 constexpr float kSmallestPanel = 8.0f;    // px; thinner shapes are lines, not panels
 constexpr float kSeen = 0.02f;            // alpha below which a graphic shows nothing
+constexpr float kCover = 0.3f;            // alpha from which a shape hides what lies below
 
 // Screen box, pixels, origin bottom left.
 struct Box {
@@ -234,8 +235,17 @@ std::vector<std::string> Check(FontAtlas& fonts) {
     };
     std::map<int, std::vector<Shown>> panels;  // by layer
     std::map<int, std::vector<Shown>> texts;
+    // Per canvas in draw order: its texts, and its panels when it lays itself over the screen
+    // below without a backdrop (a popup's dimmed backdrop covers what is below on purpose).
+    struct Drawn {
+        std::vector<Shown> texts;
+        std::vector<Shown> panels;
+        bool backdrop = false;
+    };
+    std::vector<Drawn> drawn;
     for (Canvas* canvas : Canvas::AllInDrawOrder()) {
         const std::vector<Graphic*> graphics = canvas->GraphicsInDrawOrder();
+        Drawn& mine = drawn.emplace_back();
         auto backdrop = [&](const Graphic& g) {
             const Box b = BoxOf(g);
             return b.width() * b.height() >= fullScreen;
@@ -250,6 +260,7 @@ std::vector<std::string> Check(FontAtlas& fonts) {
         for (std::size_t i = 0; i < graphics.size(); ++i) {
             const Graphic& g = *graphics[i];
             if (!Shows(g) || backdrop(g)) {
+                mine.backdrop = mine.backdrop || (Shows(g) && g.color().a >= kCover);
                 continue;
             }
             const Box b = BoxOf(g);
@@ -259,6 +270,7 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                     texts[canvas->sortingOrder()].push_back(
                         {PathOf(text->gameObject()) + " " + Quote(text->plainText()), ink,
                          text->plainText() + "@" + std::to_string(text->fontSize())});
+                    mine.texts.push_back(texts[canvas->sortingOrder()].back());
                 }
             }
             // A state mark laid exactly over another graphic (the chosen tab's highlight)
@@ -270,6 +282,9 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                 continue;
             }
             panels[canvas->sortingOrder()].push_back({PathOf(g.gameObject()), b});
+            if (dynamic_cast<const Text*>(&g) == nullptr && g.color().a >= kCover) {
+                mine.panels.push_back(panels[canvas->sortingOrder()].back());
+            }
             const auto* image = dynamic_cast<const Image*>(&g);
             const auto* raw = dynamic_cast<const RawImage*>(&g);
             const bool plain =
@@ -315,6 +330,20 @@ std::vector<std::string> Check(FontAtlas& fonts) {
             }
         }
     };
+    for (std::size_t lower = 0; lower < drawn.size(); ++lower) {
+        for (std::size_t upper = lower + 1; upper < drawn.size(); ++upper) {
+            if (drawn[upper].backdrop) {
+                continue;
+            }
+            for (const Shown& text : drawn[lower].texts) {
+                for (const Shown& panel : drawn[upper].panels) {
+                    if (Overlap(text.box, panel.box)) {
+                        out.push_back(panel.path + " covers " + text.path);
+                    }
+                }
+            }
+        }
+    }
     pairs(panels, "overlaps");
     pairs(texts, "runs into");
     return out;

@@ -9,11 +9,16 @@ class FontAtlas;
 // - a shown text whose laid-out lines (measured with the drawer's own layout and the font's
 //   metrics) leave its rectangle, or leave the screen;
 // - a character the font has no glyph for (the drawer would draw a placeholder box);
-// - two HUD panels of one layer that overlap: the panels are the widgets right below a root
-//   canvas, each taken as the screen box of its shown graphics; full-screen ones (backdrops,
-//   touch areas) are left out;
+// - two panels of one layer (canvas sorting order) that overlap, or two of its texts whose
+//   letters run into each other. The panels are the shown graphics with no shown graphic
+//   above them in the hierarchy but full-screen backdrops; a mark laid exactly over another
+//   graphic (a chosen tab's highlight) belongs to it, and one a few pixels wider all round is
+//   its frame; a caption and its shadow (the same words at most 3 px apart) are one caption;
+// - a text covered by a shape of a canvas drawn over it that has no backdrop of its own (a
+//   popup over its dimmed backdrop covers what is below on purpose);
 // - a shown panel without content: a plain coloured rectangle (no sprite, not a fill gauge)
-//   with nothing shown on it (no text, no picture, no smaller shape).
+//   with nothing on it (nothing below it in the hierarchy, nothing drawn after it over its
+//   middle).
 // Each problem is one line naming the widget by its path.
 namespace ScreenCheck {
 
