@@ -24,9 +24,12 @@ run() {
 }
 for screen in "${screens[@]}"; do
     rm -rf "${data:?}"/*
-    # The window runs in real time: enough frames for the walk and a loaded court.
-    run "$bin" --data "$data" --storage-root "$data" --camera synthetic \
-        --scene "ScreenTour_${screen}_${lang}" --frames "${FRAMES:-420}" \
-        --capture "$out/${screen}_${lang}.png" >/dev/null 2>&1 || echo "$screen: the run failed" >&2
+    # The tour saves the screen in the frame it is up and ends the run; --frames only bounds it.
+    rm -f "$out/${screen}_${lang}.png"
+    TOVARIX_SCREEN_TOUR_CAPTURE="$out/${screen}_${lang}.png" \
+        run "$bin" --data "$data" --storage-root "$data" --camera synthetic \
+        --scene "ScreenTour_${screen}_${lang}" --frames "${FRAMES:-3000}" >/dev/null 2>&1 ||
+        echo "$screen: the run failed" >&2
+    [ -f "$out/${screen}_${lang}.png" ] || echo "$screen: not reached" >&2
     echo "$out/${screen}_${lang}.png"
 done

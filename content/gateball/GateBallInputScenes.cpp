@@ -84,7 +84,7 @@ void BuildTouchSwing() {
     Image* arrow = Shape(touch->transform(),
                          {.name = "DirArrow",
                           .anchor = {1.0f, 0.0f},
-                          .position = {-300.0f, 60.0f},
+                          .position = {-300.0f, 180.0f},
                           .size = {14.0f, 180.0f}},
                          kArrowColor);
     Shape(

@@ -273,6 +273,9 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                     mine.texts.push_back(texts[canvas->sortingOrder()].back());
                 }
             }
+            if (dynamic_cast<const Text*>(&g) == nullptr && g.color().a >= kCover) {
+                mine.panels.push_back({PathOf(g.gameObject()), b});
+            }
             // A state mark laid exactly over another graphic (the chosen tab's highlight)
             // belongs to it.
             const bool mark = std::any_of(graphics.begin(), graphics.begin() + i, [&](Graphic* o) {
@@ -282,9 +285,6 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                 continue;
             }
             panels[canvas->sortingOrder()].push_back({PathOf(g.gameObject()), b});
-            if (dynamic_cast<const Text*>(&g) == nullptr && g.color().a >= kCover) {
-                mine.panels.push_back(panels[canvas->sortingOrder()].back());
-            }
             const auto* image = dynamic_cast<const Image*>(&g);
             const auto* raw = dynamic_cast<const RawImage*>(&g);
             const bool plain =
