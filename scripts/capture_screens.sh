@@ -14,7 +14,8 @@ screens=("$@")
 if [ ${#screens[@]} -eq 0 ]; then
     screens=(Menu Settings0 Settings1 Settings2 Settings3 GameGuide GateGuide Setup0 Setup1 Setup2
              Loading Board CourtPlay CourtBanner CourtToast ResultList ScoreCard ExitDialog
-             Practice PracticeOptions Statistics Information Replay Pairing Assignment SensorPlay)
+             Practice PracticeOptions Statistics Information Replay ReplayStopped Pairing Assignment
+             SensorPlay)
 fi
 mkdir -p "$out"
 data=$(mktemp -d)
