@@ -12,7 +12,7 @@ bin=build/default/app/tovarix
 [ -x "$bin" ] || { echo "build the game first (cmake --build --preset default)" >&2; exit 1; }
 screens=("$@")
 if [ ${#screens[@]} -eq 0 ]; then
-    screens=(Menu Settings0 Settings1 Settings2 Settings3 GameGuide GateGuide Setup0 Setup1 Setup2
+    screens=(Menu Settings0 Settings1 Settings2 Settings3 SettingsVideoOn GameGuide GateGuide Setup0 Setup1 Setup2
              Loading Board CourtPlay CourtBanner CourtToast ResultList ScoreCard ExitDialog
              Practice PracticeOptions Statistics Information Replay ReplayStopped Pairing Assignment
              SensorPlay)

@@ -25,7 +25,8 @@ constexpr float kSlack = 0.5f;            // px a measurement may pass an edge b
 constexpr float kFullScreenShare = 0.9f;  // a box covering this much of the screen is a backdrop
 constexpr float kSmallestPanel = 8.0f;    // px; thinner shapes are lines, not panels
 constexpr float kSeen = 0.02f;            // alpha below which a graphic shows nothing
-constexpr float kCover = 0.3f;            // alpha from which a shape hides what lies below
+constexpr float kCover = 0.3f;            // alpha from which an overlay's shape hides text below
+constexpr float kHide = 0.6f;             // the same within one canvas (marks let text through)
 
 // Screen box, pixels, origin bottom left.
 struct Box {
@@ -243,9 +244,17 @@ std::vector<std::string> Check(FontAtlas& fonts) {
         bool backdrop = false;
     };
     std::vector<Drawn> drawn;
+    std::vector<std::string> coveredInCanvas;
     for (Canvas* canvas : Canvas::AllInDrawOrder()) {
         const std::vector<Graphic*> graphics = canvas->GraphicsInDrawOrder();
         Drawn& mine = drawn.emplace_back();
+        // Texts seen so far on this canvas, for the shapes drawn after them.
+        struct Written {
+            const Text* text;
+            Box ink;
+            std::string path;
+        };
+        std::vector<Written> written;
         auto backdrop = [&](const Graphic& g) {
             const Box b = BoxOf(g);
             return b.width() * b.height() >= fullScreen;
@@ -271,10 +280,21 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                         {PathOf(text->gameObject()) + " " + Quote(text->plainText()), ink,
                          text->plainText() + "@" + std::to_string(text->fontSize())});
                     mine.texts.push_back(texts[canvas->sortingOrder()].back());
+                    written.push_back({text, ink, mine.texts.back().path});
                 }
             }
             if (dynamic_cast<const Text*>(&g) == nullptr && g.color().a >= kCover) {
                 mine.panels.push_back({PathOf(g.gameObject()), b});
+            }
+            // A solid shape drawn after a text of its own canvas and over its letters hides
+            // them, unless the text belongs to it (lies below it in the hierarchy).
+            if (dynamic_cast<const Text*>(&g) == nullptr && g.color().a >= kHide) {
+                for (const Written& w : written) {
+                    if (!IsBelow(w.text->gameObject(), g.gameObject()) &&
+                        !IsBelow(g.gameObject(), w.text->gameObject()) && Overlap(w.ink, b)) {
+                        coveredInCanvas.push_back(PathOf(g.gameObject()) + " covers " + w.path);
+                    }
+                }
             }
             // A state mark laid exactly over another graphic (the chosen tab's highlight)
             // belongs to it.
@@ -343,6 +363,9 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                 }
             }
         }
+    }
+    for (const std::string& covered : coveredInCanvas) {
+        out.push_back(covered);
     }
     pairs(panels, "overlaps");
     pairs(texts, "runs into");
