@@ -9,6 +9,7 @@
 #include "fixtures/ScreenTour.h"
 #include "model/GolfDocment.h"
 #include "platform/os/AppPaths.h"
+#include "platform/os/Screen.h"
 #include "platform/widgets/FontAtlas.h"
 #include "support/Harness.h"
 #include "support/ScreenCheck.h"
@@ -59,6 +60,36 @@ TEST_P(ScreenCheckTest, EveryTextFitsAndNothingCoversOrStandsEmpty) {
     }
     EXPECT_TRUE(report.empty()) << screen << " in " << language << ":" << report;
 }
+
+// The play screens at other window shapes: the panels stay at the edges, clear of each other.
+class ScreenCheckSizeTest : public ScreenCheckTest {};
+
+TEST_P(ScreenCheckSizeTest, ThePlayScreensHoldAtOtherWindowSizes) {
+    const auto& [screen, size] = GetParam();
+    const auto x = size.find('x');
+    ASSERT_NE(x, std::string::npos);
+    Screen::SetResolution(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)), false);
+    ASSERT_TRUE(h_.LoadScene(ScreenTour::SceneName(screen, "en")));
+    for (int frame = 0;
+         frame < ScreenTour::kMaxFrames + 2 && !ScreenTour::Reached() && !ScreenTour::Failed();
+         ++frame) {
+        h_.Step();
+    }
+    ASSERT_TRUE(ScreenTour::Reached()) << ScreenTour::Problem();
+    std::string report;
+    for (const std::string& problem : ScreenCheck::Check(fonts_)) {
+        report += "\n  " + problem;
+    }
+    EXPECT_TRUE(report.empty()) << screen << " at " << size << ":" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayScreens, ScreenCheckSizeTest,
+                         ::testing::Combine(::testing::Values("CourtPlay", "CourtBanner", "Board",
+                                                              "Practice"),
+                                            ::testing::Values("1024x768", "1920x1080", "1600x720")),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+                         });
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
