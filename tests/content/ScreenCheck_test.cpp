@@ -39,6 +39,31 @@ class ScreenCheckTest : public ::testing::TestWithParam<Case> {
         std::filesystem::remove_all(top_);
     }
 
+    // Walks the tour to the screen in the language; false (with the walk's problem) when it
+    // could not get there.
+    ::testing::AssertionResult WalkTo(const std::string& screen, const std::string& language) {
+        if (!h_.LoadScene(ScreenTour::SceneName(screen, language))) {
+            return ::testing::AssertionFailure() << "no tour scene for " << screen;
+        }
+        for (int frame = 0;
+             frame < ScreenTour::kMaxFrames + 2 && !ScreenTour::Reached() && !ScreenTour::Failed();
+             ++frame) {
+            h_.Step();
+        }
+        if (!ScreenTour::Reached()) {
+            return ::testing::AssertionFailure() << ScreenTour::Problem();
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // The screen check's problems, one a line.
+    std::string Problems() {
+        std::string report;
+        for (const std::string& problem : ScreenCheck::Check(fonts_)) {
+            report += "\n  " + problem;
+        }
+        return report;
+    }
+
     Harness h_;
     FontAtlas fonts_;
     std::filesystem::path top_;
@@ -47,17 +72,8 @@ class ScreenCheckTest : public ::testing::TestWithParam<Case> {
 TEST_P(ScreenCheckTest, EveryTextFitsAndNothingCoversOrStandsEmpty) {
     const auto& [screen, language] = GetParam();
     ASSERT_TRUE(fonts_.Available()) << "the font is missing";
-    ASSERT_TRUE(h_.LoadScene(ScreenTour::SceneName(screen, language)));
-    for (int frame = 0;
-         frame < ScreenTour::kMaxFrames + 2 && !ScreenTour::Reached() && !ScreenTour::Failed();
-         ++frame) {
-        h_.Step();
-    }
-    ASSERT_TRUE(ScreenTour::Reached()) << ScreenTour::Problem();
-    std::string report;
-    for (const std::string& problem : ScreenCheck::Check(fonts_)) {
-        report += "\n  " + problem;
-    }
+    ASSERT_TRUE(WalkTo(screen, language));
+    const std::string report = Problems();
     EXPECT_TRUE(report.empty()) << screen << " in " << language << ":" << report;
 }
 
@@ -69,17 +85,8 @@ TEST_P(ScreenCheckSizeTest, ThePlayScreensHoldAtOtherWindowSizes) {
     const auto x = size.find('x');
     ASSERT_NE(x, std::string::npos);
     Screen::SetResolution(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)), false);
-    ASSERT_TRUE(h_.LoadScene(ScreenTour::SceneName(screen, "en")));
-    for (int frame = 0;
-         frame < ScreenTour::kMaxFrames + 2 && !ScreenTour::Reached() && !ScreenTour::Failed();
-         ++frame) {
-        h_.Step();
-    }
-    ASSERT_TRUE(ScreenTour::Reached()) << ScreenTour::Problem();
-    std::string report;
-    for (const std::string& problem : ScreenCheck::Check(fonts_)) {
-        report += "\n  " + problem;
-    }
+    ASSERT_TRUE(WalkTo(screen, "en"));
+    const std::string report = Problems();
     EXPECT_TRUE(report.empty()) << screen << " at " << size << ":" << report;
 }
 

@@ -141,39 +141,11 @@ Box CheckText(const Text& text, FontAtlas& fonts, float screenW, float screenH,
         if (line.width <= 0.0f) {
             continue;
         }
-        float l = 0.0f;
-        switch (text.alignment()) {
-            case TextAnchor::UpperCenter:
-            case TextAnchor::MiddleCenter:
-            case TextAnchor::LowerCenter:
-                l = (r.width - line.width) * 0.5f;
-                break;
-            case TextAnchor::UpperRight:
-            case TextAnchor::MiddleRight:
-            case TextAnchor::LowerRight:
-                l = r.width - line.width;
-                break;
-            default:
-                break;
-        }
+        const float l = TextLayout::LineLeft(text.alignment(), r.width, line.width);
         left = std::min(left, l);
         right = std::max(right, l + line.width);
     }
-    float top = 0.0f;
-    switch (text.alignment()) {
-        case TextAnchor::MiddleLeft:
-        case TextAnchor::MiddleCenter:
-        case TextAnchor::MiddleRight:
-            top = (r.height - total) * 0.5f;
-            break;
-        case TextAnchor::LowerLeft:
-        case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight:
-            top = r.height - total;
-            break;
-        default:
-            break;
-    }
+    const float top = TextLayout::BlockTop(text.alignment(), r.height, total);
     char size[96];
     if (left < -kSlack || right > r.width + kSlack) {
         std::snprintf(size, sizeof size, ": %.0f wide in a box %.0f wide", right - left, r.width);
