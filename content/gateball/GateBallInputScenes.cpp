@@ -70,8 +70,8 @@ void BuildTouchSwing() {
     Image* box = Shape(touch->transform(),
                        {.name = "GaugeBox",
                         .anchor = {1.0f, 0.5f},
-                        .position = {-110.0f, -80.0f},
-                        .size = {90.0f, 400.0f}},
+                        .position = {-110.0f, -30.0f},
+                        .size = {90.0f, 300.0f}},
                        kGaugeBoxColor);
     Image* fill = Shape(box->transform(), {.name = "GaugeFill", .stretch = true}, kGaugeFillColor);
     fill->setType(Image::Type::Filled);
@@ -79,7 +79,7 @@ void BuildTouchSwing() {
     fill->setFillOrigin(1);
     fill->setFillAmount(0.0f);
     Image* bar = Shape(box->transform(),
-                       {.name = "GaugeBar", .position = {0.0f, 200.0f}, .size = {130.0f, 14.0f}},
+                       {.name = "GaugeBar", .position = {0.0f, 150.0f}, .size = {130.0f, 14.0f}},
                        kGaugeBarColor);
     Image* arrow = Shape(touch->transform(),
                          {.name = "DirArrow",

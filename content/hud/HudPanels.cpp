@@ -215,9 +215,10 @@ void AddPracticePanels(GameObject* screenRoot) {
     auto* level = canvas->AddComponent<GameModeDlg_UserLevel>();
     const ButtonParts levelButton = AddButton(
         t,
+        // Top left: the top right belongs to the sensor overlay's icon and battery gauges.
         {.name = "UserLevel",
-         .anchor = {1.0f, 1.0f},
-         .position = {-20.0f, -20.0f},
+         .anchor = {0.0f, 1.0f},
+         .position = {20.0f, -20.0f},
          .size = {120.0f, 56.0f}},
         kButtonColor, {.fontSize = 28}, Calls(level, &GameModeDlg_UserLevel::ButClick_LevelChange));
     level->m_Mesh = H(levelButton.button->gameObject());
