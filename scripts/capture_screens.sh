@@ -13,7 +13,7 @@ bin=build/default/app/tovarix
 screens=("$@")
 if [ ${#screens[@]} -eq 0 ]; then
     screens=(Menu Settings0 Settings1 Settings2 Settings3 SettingsVideoOn GameGuide GateGuide Setup0 Setup1 Setup2
-             Loading Board CourtPlay CourtBanner CourtToast ResultList ScoreCard ExitDialog
+             Loading Board CourtPlay CourtBanner CourtResult CourtToast ResultList ScoreCard ExitDialog
              Practice PracticeOptions Statistics Information Replay ReplayStopped Pairing Assignment
              SensorPlay)
 fi
