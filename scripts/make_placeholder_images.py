@@ -8,6 +8,8 @@ resource path without touching code:
   02_Ui/Circle.png       the touch swing's start circle: a white ring round a soft white disc
                          with a dark rim, so it reads on sky and grass alike (tinted by the image).
   02_Ui/ArrowHead.png    the aim arrow's head: a white triangle pointing up.
+  02_Ui/ToastBack.png    the setting toasts' box: the panels' dark blue, with a light rim, so
+                         the toast keeps its colour while its fade tints it white.
 
 Usage: scripts/make_placeholder_images.py [assets folder]   (default: content/assets)
 """
@@ -73,6 +75,12 @@ def arrow_head(x, y, size=64):
     return (255, 255, 255, 255) if abs(x + 0.5 - size / 2) <= half else (0, 0, 0, 0)
 
 
+def toast_back(x, y, w=64, h=32):
+    if x < 2 or y < 2 or x >= w - 2 or y >= h - 2:
+        return (120, 140, 180, 255)
+    return (31, 43, 69, 255)
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "assets")
     folder = os.path.join(root, "01_Company")
@@ -82,6 +90,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     png(os.path.join(folder, "Circle.png"), 128, 128, circle)
     png(os.path.join(folder, "ArrowHead.png"), 64, 64, arrow_head)
+    png(os.path.join(folder, "ToastBack.png"), 64, 32, toast_back)
 
 
 if __name__ == "__main__":

@@ -26,6 +26,7 @@ constexpr int kEffectOrder = kOverlayOrder + 10;
 constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr float kShadowOffset = 2.0f;  // px the shadow lies right of and below the face
 constexpr float kToastRaise = 200.0f;  // px a toast stands above the screen's middle
+constexpr const char* kToastBack = "02_Ui/ToastBack";  // scripts/make_placeholder_images.py
 constexpr Color kGateColor{0.10f, 0.22f, 0.50f, 1.0f};
 constexpr Color kTouchColor{0.05f, 0.38f, 0.55f, 1.0f};
 constexpr Color kFoulColor{0.70f, 0.10f, 0.10f, 1.0f};
@@ -95,9 +96,10 @@ void RegisterToast() {
         frame->setPivot({0.0f, 0.0f});
         frame->setOffsetMin({0.0f, kToastRaise});
         frame->setOffsetMax({0.0f, kToastRaise});
-        Image* back =
-            AddPanel(frame->transform(),
-                     {.name = "Box", .anchor = {0.0f, 0.0f}, .size = {520.0f, 72.0f}}, kPanelColor);
+        // The toast fades its box with a white tint: the box's colour is its picture's.
+        Image* back = AddPanel(frame->transform(),
+                               {.name = "Box", .anchor = {0.0f, 0.0f}, .size = {520.0f, 72.0f}},
+                               Color::white(), kToastBack);
         back->rectTransform()->setPivot({0.5f, 0.5f});
         back->setRaycastTarget(false);
         Text* text =
