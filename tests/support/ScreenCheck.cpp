@@ -27,6 +27,8 @@ constexpr float kSmallestPanel = 8.0f;    // px; thinner shapes are lines, not p
 constexpr float kSeen = 0.02f;            // alpha below which a graphic shows nothing
 constexpr float kCover = 0.3f;            // alpha from which an overlay's shape hides text below
 constexpr float kHide = 0.6f;             // the same within one canvas (marks let text through)
+constexpr float kLegible = 1.6f;          // contrast below which letters melt into their ground
+constexpr float kShadowReach = 3.0f;      // px between a caption and its shadow
 
 // Screen box, pixels, origin bottom left.
 struct Box {
@@ -190,6 +192,19 @@ bool Overlap(const Box& a, const Box& b) {
     return w > 1.0f && h > 1.0f;
 }
 
+// Contrast of two colours as the WCAG measures it: 1 for equal ones, 21 for black on white.
+float Contrast(const Color& a, const Color& b) {
+    auto luminance = [](const Color& c) {
+        auto lin = [](float v) {
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    const float la = luminance(a);
+    const float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 bool Contains(const Box& a, float x, float y) {
     return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1;
 }
@@ -227,6 +242,17 @@ std::vector<std::string> Check(FontAtlas& fonts) {
             std::string path;
         };
         std::vector<Written> written;
+        // Plain shapes seen so far on this canvas: what a later text is written on.
+        struct Ground {
+            const Graphic* shape;
+            Box box;
+        };
+        std::vector<Ground> grounds;
+        struct Faint {
+            Shown text;
+            std::string ground;
+        };
+        std::vector<Faint> faint;
         auto backdrop = [&](const Graphic& g) {
             const Box b = BoxOf(g);
             return b.width() * b.height() >= fullScreen;
@@ -245,6 +271,10 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                 continue;
             }
             const Box b = BoxOf(g);
+            if (const auto* image = dynamic_cast<const Image*>(&g);
+                image != nullptr && !image->hasSprite() && g.color().a >= kHide) {
+                grounds.push_back({&g, b});
+            }
             if (const auto* text = dynamic_cast<const Text*>(&g)) {
                 const Box ink = CheckText(*text, fonts, screenW, screenH, out);
                 if (!ink.empty()) {
@@ -253,6 +283,18 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                          text->plainText() + "@" + std::to_string(text->fontSize())});
                     mine.texts.push_back(texts[canvas->sortingOrder()].back());
                     written.push_back({text, ink, mine.texts.back().path});
+                    // The letters against the last solid plain shape drawn under their middle.
+                    const float cx = (ink.x0 + ink.x1) * 0.5f;
+                    const float cy = (ink.y0 + ink.y1) * 0.5f;
+                    for (auto it = grounds.rbegin(); it != grounds.rend(); ++it) {
+                        if (Contains(it->box, cx, cy)) {
+                            if (Contrast(text->color(), it->shape->color()) < kLegible) {
+                                faint.push_back(
+                                    {mine.texts.back(), PathOf(it->shape->gameObject())});
+                            }
+                            break;
+                        }
+                    }
                 }
             }
             if (dynamic_cast<const Text*>(&g) == nullptr && g.color().a >= kCover) {
@@ -300,6 +342,20 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                 out.push_back(PathOf(g.gameObject()) + ": a panel with nothing on it");
             }
         }
+        // A faint shadow under a caption that reads is part of that caption.
+        for (const Faint& f : faint) {
+            const bool shadow =
+                std::any_of(mine.texts.begin(), mine.texts.end(), [&](const Shown& other) {
+                    return other.path != f.text.path && other.words == f.text.words &&
+                           std::fabs(other.box.x0 - f.text.box.x0) <= kShadowReach &&
+                           std::fabs(other.box.y0 - f.text.box.y0) <= kShadowReach &&
+                           std::none_of(faint.begin(), faint.end(),
+                                        [&](const Faint& g) { return g.text.path == other.path; });
+                });
+            if (!shadow) {
+                out.push_back(f.text.path + ": hard to read on " + f.ground);
+            }
+        }
     }
     auto pairs = [&out](const std::map<int, std::vector<Shown>>& layers, const char* what) {
         for (const auto& [order, shown] : layers) {
@@ -308,7 +364,6 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                     const Box& a = shown[i].box;
                     const Box& b = shown[j].box;
                     // A caption and its shadow: the same words a few pixels apart.
-                    constexpr float kShadowReach = 3.0f;  // px
                     const bool shadow = !shown[i].words.empty() &&
                                         shown[i].words == shown[j].words &&
                                         std::fabs(a.x0 - b.x0) <= kShadowReach &&

@@ -16,6 +16,7 @@ class FontAtlas;
 //   its frame; a caption and its shadow (the same words at most 3 px apart) are one caption;
 // - a text covered by a shape of a canvas drawn over it that has no backdrop of its own (a
 //   popup over its dimmed backdrop covers what is below on purpose);
+// - letters too close in colour to the plain shape they are written on (contrast below 1.6);
 // - a shown panel without content: a plain coloured rectangle (no sprite, not a fill gauge)
 //   with nothing on it (nothing below it in the hierarchy, nothing drawn after it over its
 //   middle).
