@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/os/Screen.h"
+#include "platform/render/GlAssets.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/FontAtlas.h"
 #include "platform/widgets/Image.h"
@@ -274,6 +275,11 @@ std::vector<std::string> Check(FontAtlas& fonts) {
             if (const auto* image = dynamic_cast<const Image*>(&g);
                 image != nullptr && !image->hasSprite() && g.color().a >= kHide) {
                 grounds.push_back({&g, b});
+            }
+            // A sprite without its picture file would draw as a plain panel.
+            if (const auto* image = dynamic_cast<const Image*>(&g);
+                image != nullptr && image->hasSprite() && !GlAssets::FindImage(image->sprite())) {
+                out.push_back(PathOf(g.gameObject()) + ": no picture for " + image->sprite());
             }
             if (const auto* text = dynamic_cast<const Text*>(&g)) {
                 const Box ink = CheckText(*text, fonts, screenW, screenH, out);

@@ -8,7 +8,8 @@ class FontAtlas;
 // Reads what the canvases show now, after layout, and lists what a player could not read:
 // - a shown text whose laid-out lines (measured with the drawer's own layout and the font's
 //   metrics) leave its rectangle, or leave the screen;
-// - a character the font has no glyph for (the drawer would draw a placeholder box);
+// - a character the font has no glyph for (the drawer would draw a placeholder box), or a
+//   sprite without its picture file (drawn as a plain panel);
 // - two panels of one layer (canvas sorting order) that overlap, or two of its texts whose
 //   letters run into each other. The panels are the shown graphics with no shown graphic
 //   above them in the hierarchy but full-screen backdrops; a mark laid exactly over another
