@@ -2,17 +2,12 @@
 
 #include <string>
 
+#include "WindowRig.h"
+#include "fixtures/FrontendFixture.h"
 #include "platform/core/Utf8.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/os/Screen.h"
-#include "platform/render/GlSceneRenderer.h"
-#include "platform/render/GlUiRenderer.h"
-#include "platform/render/SdlWindow.h"
 #include "platform/widgets/FontAtlas.h"
-#include "platform/widgets/WidgetDrawer.h"
-
-#include "fixtures/FrontendFixture.h"
 
 namespace {
 
@@ -20,50 +15,24 @@ namespace {
 // the scene, the widgets and the GUI, and the buffer swap (which waits for the software
 // rasteriser). Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x720x24"`.
 void BM_FrontendFixtureFrame(benchmark::State& state) {
-    if (!SdlWindow::DisplayNamed()) {
-        state.SkipWithError("no display (run under xvfb-run)");
-        return;
-    }
     Engine::Reset();
-    SdlWindow window;
-    if (!window.Open({1280, 720, false, "tovarix bench"})) {
-        state.SkipWithError("the window could not open");
+    WindowRig rig;
+    if (const std::string error = rig.Open(); !error.empty()) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    // Frames as fast as they go: no pacing to the target rate.
-    const int target = Screen::TargetFrameRate();
-    Screen::SetTargetFrameRate(0);
-    {
-        GlSceneRenderer scene;
-        GlUiRenderer ui;
-        if (!scene.Init() || !ui.Init()) {
-            state.SkipWithError("the OpenGL renderer could not start");
-            return;
-        }
-        FontAtlas fonts;
-        WidgetDrawer widgets(fonts);
-        FrontendFixture::Register();
-        SceneManager::LoadSceneNow(FrontendFixture::kScene);
-        auto frame = [&] {
-            window.PumpEvents();
-            Engine::Step(1.0f / 60.0f);
-            scene.Render(window.drawableWidth(), window.drawableHeight());
-            widgets.Build(window.drawableWidth(), window.drawableHeight());
-            widgets.Render(ui, scene.textures());
-            window.Present();
-        };
-        // The first frames bake the glyphs and upload the meshes.
-        for (int i = 0; i < 5; ++i) {
-            frame();
-        }
-        for (auto _ : state) {
-            frame();
-        }
-        state.counters["draw_calls"] = scene.lastStats().drawCalls + ui.drawCalls();
-        state.counters["glyphs"] = widgets.lastStats().glyphs;
-        Engine::Reset();
+    FrontendFixture::Register();
+    SceneManager::LoadSceneNow(FrontendFixture::kScene);
+    // The first frames bake the glyphs and upload the meshes.
+    for (int i = 0; i < 5; ++i) {
+        Engine::Step(1.0f / 60.0f);
     }
-    Screen::SetTargetFrameRate(target);
+    for (auto _ : state) {
+        Engine::Step(1.0f / 60.0f);
+    }
+    state.counters["draw_calls"] = rig.scene().lastStats().drawCalls + rig.ui().drawCalls();
+    state.counters["glyphs"] = rig.widgets().lastStats().glyphs;
+    Engine::Reset();
 }
 BENCHMARK(BM_FrontendFixtureFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -1,85 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
-#include "ContentRegistry.h"
-#include "courts/CourtScenes.h"
-#include "gateball/GateBallPlay.h"
-#include "gateball/GateBallProcessor_BallMain.h"
-#include "model/GolfBallState.h"
-#include "model/GolfDocment.h"
-#include "model/GolfGameMode.h"
-#include "model/GolfViewMode.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
-#include "platform/physics/Rigidbody.h"
-#include "play/GolfProcessorMain.h"
+#include "CourtPlayScene.h"
 
 namespace {
-
-using namespace _GolfLib;
-
-// Where ball i starts and the way it is sent: ten balls spread over the small court, rolling
-// at 3 m/s in ten directions.
-Vector3 Start(int i) {
-    return {-6.0f + 1.3f * static_cast<float>(i), 0.035f, -2.0f};
-}
-Vector3 Kick(int i) {
-    const float a = 0.628f * static_cast<float>(i);
-    return {3.0f * std::sin(a), 0.0f, 3.0f * std::cos(a)};
-}
 
 // One 1/60 s play frame of a court match on the 20 x 15 m court scene while all ten balls
 // roll: the turn engine's stop check over ten bodies, the ten ball recorders' gate and
 // boundary checks, and the physics with the balls' contacts. Budget 1 ms on one core.
 void BM_GateBallFrameTenBallsRolling(benchmark::State& state) {
-    Engine::Reset();
-    GolfDocment::Reset();
-    RegisterAllContent();
-    SceneManager::LoadSceneNow(kGateBallCourtSmallScene);
-    GameObject* root = GameObject::Create("MainProcessor");
-    Object::DontDestroyOnLoad(root);
-    root->AddComponent<GolfProcessorMain>();
-    GameObject* play = BuildGateBallPlay(*root);
-    auto* main = play->GetComponent<GateBallProcessor_BallMain>();
-    GolfDocment::gCourse.CourseData_MakeBuiltIn();
-    GolfDocment::gCourse.Course_SetSelect(5100);
-    GolfDocment::gCourse.Hole_SetSelect(0);
-    GolfDocment::gPlay.m_GameMode = _GAME_MODE::GATEBALL_COURT1;
-    for (int i = 0; i < GolfDef::USER_MAX; ++i) {
-        GolfUser& u = *GolfDocment::gUser.UserData_GetSlot(i);
-        u.m_Enable_Play = true;
-        u.GetBallData().m_Move_Pos = Start(i);
-    }
-    GolfDocment::gUser.UserPlay_SetSlot(0);
-    Engine::Step(1.0f / 60.0f);  // Start: the balls are registered
-    main->BallState_ReadyGate(*GolfDocment::gCourse.CourseData_GetSelectHole(),
-                              *GolfDocment::gUser.UserData_GetSlot(0));
-    GolfDocment::gUser.UserData_GetSlot(0)->GetBallData().SetState(
-        static_cast<int>(_BALL_STATE::MOVE));
-    GolfDocment::gPlay.m_ViewMode = _VIEW_MODE::PLAY;
+    CourtPlayScene court(false);
     for (auto _ : state) {
-        for (int i = 0; i < GolfDef::USER_MAX; ++i) {
-            Rigidbody* body = main->m_BallBody[static_cast<std::size_t>(i)].get();
-            GameObject* ball = main->m_BallMesh[static_cast<std::size_t>(i)].get();
-            const Vector3 p = ball->transform()->position();
-            // Balls that slowed down or rolled far are sent again, so every frame has ten
-            // rolling balls.
-            if (std::fabs(p.x) > 8.0f || std::fabs(p.z) > 6.0f) {
-                ball->transform()->setPosition(Start(i));
-                body->setVelocity(Kick(i));
-            } else if (body->velocity().magnitude() < 1.0f) {
-                body->setVelocity(Kick(i));
-            }
-        }
-        Engine::Step(1.0f / 60.0f);
+        court.Frame();
     }
     state.SetItemsProcessed(state.iterations());
-    Engine::Reset();
-    GolfDocment::Reset();
 }
 BENCHMARK(BM_GateBallFrameTenBallsRolling)->Unit(benchmark::kMicrosecond);
 

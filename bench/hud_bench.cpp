@@ -1,15 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "ContentRegistry.h"
+#include "CourtPlayScene.h"
 #include "courts/CourtScenes.h"
 #include "gateball/GateBallPlay.h"
 #include "gateball/GateBallProcessor_BallMain.h"
 #include "hud/ButtonEffect.h"
+#include "hud/GameModeDlg_LongLocus.h"
 #include "hud/GateEffect.h"
 #include "hud/GateTouch.h"
 #include "hud/HudPanels.h"
+#include "hud/LongLocusPanel.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "model/GolfGameMode.h"
@@ -22,83 +26,102 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
 #include "play/GolfProcessorMain.h"
 
 namespace {
 
 using namespace _GolfLib;
 
-Vector3 Start(int i) {
-    return {-6.0f + 1.3f * static_cast<float>(i), 0.035f, -2.0f};
-}
-Vector3 Kick(int i) {
-    const float a = 0.628f * static_cast<float>(i);
-    return {3.0f * std::sin(a), 0.0f, 3.0f * std::cos(a)};
-}
-
-// Spawns the template again once the last one is gone, so one is always alive.
-void KeepAlive(Handle<GameObject>& alive, const char* path) {
-    if (alive.get() == nullptr) {
-        alive = Handle<GameObject>(Resources::Instantiate(path));
-    }
-}
-
 // One 1/60 s play frame of a court match with all ten balls rolling, as the gateball frame
 // bench, with the court screen's panels (status bar, title bar, shot clock, sensor panel), a
 // gate banner, a touch banner and a green-speed toast alive. Budget 1 ms on one core.
 void BM_GateBallFrameWithHud(benchmark::State& state) {
+    CourtPlayScene court(true);
+    for (auto _ : state) {
+        court.Frame();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GateBallFrameWithHud)->Unit(benchmark::kMicrosecond);
+
+// The flight trace panel of long drive with its three 160 x 240 textures, after its start,
+// the play user's ball in the air and `points` points in each of two traces.
+GameModeDlg_LongLocus* LongLocusPanel(int points) {
     Engine::Reset();
     GolfDocment::Reset();
-    RegisterAllContent();
-    SceneManager::Register("HudBenchPanels", [] { AddCourtPanels(GameObject::Create("COURT")); });
-    SceneManager::LoadSceneNow(kGateBallCourtSmallScene);
-    SceneManager::LoadSceneNow("HudBenchPanels", LoadSceneMode::Additive);
-    GameObject* root = GameObject::Create("MainProcessor");
-    Object::DontDestroyOnLoad(root);
-    root->AddComponent<GolfProcessorMain>();
-    GameObject* play = BuildGateBallPlay(*root);
-    auto* main = play->GetComponent<GateBallProcessor_BallMain>();
-    GolfDocment::gCourse.CourseData_MakeBuiltIn();
-    GolfDocment::gCourse.Course_SetSelect(5100);
-    GolfDocment::gCourse.Hole_SetSelect(0);
-    GolfDocment::gPlay.m_GameMode = _GAME_MODE::GATEBALL_COURT1;
-    for (int i = 0; i < GolfDef::USER_MAX; ++i) {
-        GolfUser& u = *GolfDocment::gUser.UserData_GetSlot(i);
-        u.m_Enable_Play = true;
-        u.GetBallData().m_Move_Pos = Start(i);
-    }
+    GameModeDlg_LongLocus* panel = AddLongLocusPanel(GameObject::Create("GAMEPLAY_LONG"));
     GolfDocment::gUser.UserPlay_SetSlot(0);
-    Engine::Step(1.0f / 60.0f);
-    main->BallState_ReadyGate(*GolfDocment::gCourse.CourseData_GetSelectHole(),
-                              *GolfDocment::gUser.UserData_GetSlot(0));
     GolfDocment::gUser.UserData_GetSlot(0)->GetBallData().SetState(
         static_cast<int>(_BALL_STATE::MOVE));
-    GolfDocment::gPlay.m_ViewMode = _VIEW_MODE::PLAY;
-    Handle<GameObject> gate;
-    Handle<GameObject> touch;
+    for (int trace = 0; trace < 2; ++trace) {
+        GolfLocusData data;
+        for (int k = 0; k < points; ++k) {
+            const float t = static_cast<float>(k) * 0.2f;
+            GolfLocus p;
+            p.m_LineTop = {0.05f * t, -0.4f * t, 0.0f};
+            p.m_LineSide = {-0.4f * t, -0.72f * t * (24.0f - t) * 0.2f, 0.0f};
+            data.List_Add(p);
+        }
+        GolfDocment::gLocusMgr.ListData_Add(data);
+    }
+    Engine::Step(1.0f / 60.0f);
+    return panel;
+}
+
+// The redraw at a long-drive launch over a previous trace of 600 points: the earlier and
+// previous flights drawn, two textures cleared. Budget 1 ms on one core.
+void BM_LongLocusRedraw(benchmark::State& state) {
+    GameModeDlg_LongLocus* panel = LongLocusPanel(600);
     for (auto _ : state) {
-        for (int i = 0; i < GolfDef::USER_MAX; ++i) {
-            Rigidbody* body = main->m_BallBody[static_cast<std::size_t>(i)].get();
-            GameObject* ball = main->m_BallMesh[static_cast<std::size_t>(i)].get();
-            const Vector3 p = ball->transform()->position();
-            if (std::fabs(p.x) > 8.0f || std::fabs(p.z) > 6.0f) {
-                ball->transform()->setPosition(Start(i));
-                body->setVelocity(Kick(i));
-            } else if (body->velocity().magnitude() < 1.0f) {
-                body->setVelocity(Kick(i));
-            }
-        }
-        KeepAlive(gate, GateEffect01::kTemplate);
-        KeepAlive(touch, GateTouch01::kTemplate);
-        if (GameObject::Find(ButtonEffect03::kName) == nullptr) {
-            ButtonEffect::Show(ButtonEffect03::kName, ButtonEffect03::kTemplate);
-        }
-        Engine::Step(1.0f / 60.0f);
+        panel->Image_ReDraw();
     }
     state.SetItemsProcessed(state.iterations());
     Engine::Reset();
     GolfDocment::Reset();
 }
-BENCHMARK(BM_GateBallFrameWithHud)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongLocusRedraw)->Unit(benchmark::kMicrosecond);
+
+// One frame of the flight in the air: the newest segment drawn in both views and texture 2
+// applied. Budget 20 us on one core.
+void BM_LongLocusLiveFrame(benchmark::State& state) {
+    GameModeDlg_LongLocus* panel = LongLocusPanel(600);
+    for (auto _ : state) {
+        panel->Image2_UpData();
+    }
+    state.SetItemsProcessed(state.iterations());
+    Engine::Reset();
+    GolfDocment::Reset();
+}
+BENCHMARK(BM_LongLocusLiveFrame)->Unit(benchmark::kMicrosecond);
+
+// Twenty live bursts the size of the largest fairway shot, each stepped by one 1/60 s frame;
+// an emptied burst is refilled outside the timing. Budget 50 us on one core.
+void BM_TwentyBurstsStepped(benchmark::State& state) {
+    Engine::Reset();
+    std::vector<ParticleSystem*> bursts;
+    for (int i = 0; i < 20; ++i) {
+        auto* burst = GameObject::Create("Burst")->AddComponent<ParticleSystem>();
+        burst->burstCount = 28;
+        burst->lifetime = 0.9f;
+        bursts.push_back(burst);
+    }
+    Engine::Step(0.0f);
+    for (auto _ : state) {
+        for (ParticleSystem* burst : bursts) {
+            burst->Step(1.0f / 60.0f);
+        }
+        state.PauseTiming();
+        for (ParticleSystem* burst : bursts) {
+            if (burst->particleCount() == 0) {
+                burst->Emit(burst->burstCount);
+            }
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+    Engine::Reset();
+}
+BENCHMARK(BM_TwentyBurstsStepped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "ContentRegistry.h"
 
 #include "courts/CourtScenes.h"
-#include "fixtures/FrontendFixture.h"
-#include "fixtures/GreenFixture.h"
-#include "fixtures/ScreenTour.h"
 #include "gateball/GateBallInputScenes.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "golf/GolfScenes.h"
+#include "holes/GolfHoleScenes.h"
 #include "hud/HudPanels.h"
 #include "platform/engine/SceneManager.h"
 #include "play/PlayScenes.h"
@@ -18,17 +17,16 @@
 
 void RegisterAllContent() {
     RegisterCourtScenes();
+    RegisterGolfHoleScenes();
     RegisterShellScenes();
     RegisterSensorScenes();
     RegisterPlayScenes();
     RegisterUiScenes();
     RegisterGuideScenes();
     RegisterGateBallInputScenes();
-    FrontendFixture::Register();
-    GreenFixture::Register();
-    ScreenTour::Register();
     RegisterVideoScenes();
     RegisterGateBallMenuScenes();
+    RegisterGolfScenes();
     RegisterSettingsScenes();
     RegisterHudContent();
 }

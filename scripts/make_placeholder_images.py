@@ -5,11 +5,15 @@ Plain PNG files drawn from flat shapes, each replaceable by a real picture under
 resource path without touching code:
   01_Company/Logo02.png  the edition's logo on the practice ground's logo plate: a light
                          plate with a dark border, a gateball (red disc) and a gate (arch).
+  01_Company/BackGround02.png  the golf setup screens' background: a dark evening sky over
+                         darker fairway bands, dim enough for white captions.
   02_Ui/Circle.png       the touch swing's start circle: a white ring round a soft white disc
                          with a dark rim, so it reads on sky and grass alike (tinted by the image).
   02_Ui/ArrowHead.png    the aim arrow's head: a white triangle pointing up.
   02_Ui/ToastBack.png    the setting toasts' box: the panels' dark blue, with a light rim, so
                          the toast keeps its colour while its fade tints it white.
+  06_GolfPlay/DistRing.png  the overview map's distance ring: a white circle line on a clear
+                         ground, drawn at each ring's size.
 
 Usage: scripts/make_placeholder_images.py [assets folder]   (default: content/assets)
 """
@@ -81,16 +85,40 @@ def toast_back(x, y, w=64, h=32):
     return (31, 43, 69, 255)
 
 
+def background(x, y, width=320, height=180):
+    horizon = height * 0.45
+    if y < horizon:
+        t = y / horizon
+        return (int(14 + 10 * t), int(24 + 20 * t), int(48 + 14 * t), 255)
+    # Bands of fairway running toward the horizon, alternately lighter and darker.
+    t = (y - horizon) / (height - horizon)
+    band = int((x - width / 2) / (18 + 60 * t) + 100) % 2
+    g = int(40 + 26 * t + 8 * band)
+    return (int(10 + 6 * t), g, int(26 + 6 * t), 255)
+
+
+def ring(x, y, size=256):
+    c = (size - 1) / 2
+    r = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+    if c - 5 <= r <= c - 1:
+        return (255, 255, 255, 230)
+    return (255, 255, 255, 0)
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "assets")
     folder = os.path.join(root, "01_Company")
     os.makedirs(folder, exist_ok=True)
     png(os.path.join(folder, "Logo02.png"), 128, 128, logo)
+    png(os.path.join(folder, "BackGround02.png"), 320, 180, background)
     folder = os.path.join(root, "02_Ui")
     os.makedirs(folder, exist_ok=True)
     png(os.path.join(folder, "Circle.png"), 128, 128, circle)
     png(os.path.join(folder, "ArrowHead.png"), 64, 64, arrow_head)
     png(os.path.join(folder, "ToastBack.png"), 64, 32, toast_back)
+    play = os.path.join(root, "06_GolfPlay")
+    os.makedirs(play, exist_ok=True)
+    png(os.path.join(play, "DistRing.png"), 256, 256, ring)
 
 
 if __name__ == "__main__":

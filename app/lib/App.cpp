@@ -8,6 +8,7 @@
 
 #include "ContentRegistry.h"
 #include "SensorCentralChoice.h"
+#include "fixtures/FixtureScenes.h"
 #include "model/GolfDocment.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio_sdl/SdlMixerAudioBackend.h"
@@ -127,12 +128,14 @@ int RunApp(const AppOptions& options) {
 
     // The window opens when a display is there and --headless is not given; anything that
     // keeps it from opening leaves the game running headless.
+    // Without a frame limit a headless run goes on until it is stopped, so the line says how.
+    const char* const until = options.frames ? "" : " until stopped (Ctrl+C)";
     SdlWindow window;
     if (!options.headless) {
         if (!SdlWindow::DisplayNamed()) {
-            std::fprintf(stderr, "tovarix: no display, running headless\n");
+            std::fprintf(stderr, "tovarix: no display, running headless%s\n", until);
         } else if (!window.Open({options.width, options.height, options.fullscreen, "tovarix"})) {
-            std::fprintf(stderr, "tovarix: the window could not open, running headless\n");
+            std::fprintf(stderr, "tovarix: the window could not open, running headless%s\n", until);
         }
     }
     if (!window.isOpen() && !options.capturePath.empty()) {
@@ -142,6 +145,10 @@ int RunApp(const AppOptions& options) {
     InstallCamera(CameraFor(options, window.isOpen()));
 
     RegisterAllContent();
+    // The fixture scenes are for checks, so only a run started on a named scene has them.
+    if (!options.scene.empty()) {
+        RegisterFixtureScenes();
+    }
     const SensorCentralChoice sensors(options.sensor);
     const std::string first = options.scene.empty() ? std::string(kFirstSceneName) : options.scene;
     if (!SceneManager::LoadSceneNow(first)) {

@@ -94,28 +94,9 @@ void GoalPole(GameObject* pole) {
 
 // A flat ring on the ground around the pole, `radius` metres out.
 std::shared_ptr<Mesh> Ring(float radius) {
-    constexpr int kSegments = 64;
     constexpr float kWidth = 0.04f;
     constexpr float kLift = 0.003f;  // over the court, so it draws on top
-    std::vector<Vector3> v;
-    std::vector<int> t;
-    for (int i = 0; i <= kSegments; ++i) {
-        const float a = Mathf::PI * 2.0f * static_cast<float>(i) / kSegments;
-        const float c = std::cos(a);
-        const float s = std::sin(a);
-        v.push_back({(radius - kWidth) * c, kLift, (radius - kWidth) * s});
-        v.push_back({(radius + kWidth) * c, kLift, (radius + kWidth) * s});
-    }
-    for (int i = 0; i < kSegments; ++i) {
-        const int a = 2 * i;
-        // Winding chosen so the front faces up.
-        t.insert(t.end(), {a, a + 3, a + 1, a, a + 2, a + 3});
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->setVertices(std::move(v));
-    mesh->setTriangles(std::move(t));
-    mesh->RecalculateNormals();
-    return mesh;
+    return PrimitiveMesh::FlatRing(radius - kWidth, radius + kWidth, 64, kLift);
 }
 
 void BuildCourt(const GateBallCourtLayout& c, bool practice) {

@@ -3,6 +3,7 @@
 
 #include "gateball/GameSelect01.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "golf/GolfScenes.h"
 #include "kit/LangCaption.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
@@ -144,4 +145,14 @@ void BuildGameSelect01() {
                                           .position = {-150.0f, 24.0f},
                                           .size = {280.0f, 32.0f}},
                                          {.fontSize = 20, .alignment = TextAnchor::MiddleRight}));
+
+    // The way into the golf game: a button at the top left and the panel it opens, over all.
+    const ButtonParts golf =
+        AddButton(at,
+                  {.name = "Golf",
+                   .anchor = {0.0f, 1.0f},
+                   .position = {110.0f, -60.0f},
+                   .size = {170.0f, 70.0f}},
+                  kModeColor, {.fontSize = 28}, Calls(menu, &GameSelect01::ButClick_Golf));
+    menu->m_GolfPanel = BuildGolfMenuPanel(root->transform(), golf.caption);
 }

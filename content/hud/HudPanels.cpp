@@ -6,6 +6,7 @@
 #include "hud/GameModeDlg_Time00.h"
 #include "hud/GameModeDlg_Title01.h"
 #include "hud/GameModeDlg_UserLevel.h"
+#include "hud/GolfEffectTemplates.h"
 #include "hud/HudTemplates.h"
 #include "hud/OptionPanels.h"
 #include "kit/WidgetKit.h"
@@ -227,5 +228,6 @@ void AddPracticePanels(GameObject* screenRoot) {
 
 void RegisterHudContent() {
     RegisterHudTemplates();
+    RegisterGolfEffectTemplates();
     RegisterOptionPanels();
 }

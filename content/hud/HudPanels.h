@@ -10,5 +10,6 @@ void AddCourtPanels(GameObject* screenRoot);
 // the practice status bar at the lower right (information, batting side, speed unit, exit),
 // the sensor status panel and the level label.
 void AddPracticePanels(GameObject* screenRoot);
-// The scenes of the in-play option panels and the banner and toast templates.
+// The scenes of the in-play option panels and the templates of the banners, toasts and golf
+// effects.
 void RegisterHudContent();

@@ -8,13 +8,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/TextAnchor.h"
 
 class Button;
 class Canvas;
 class GameObject;
 class Image;
-class RectTransform;
 class Text;
 class Transform;
 
@@ -97,6 +97,17 @@ std::function<void()> CallsWith(T* controller, void (T::*method)(Arg), Arg arg) 
 // The handle of a component's object, as controllers hold their widgets.
 inline Handle<GameObject> Of(const Component* component) {
     return Handle<GameObject>(component->gameObject());
+}
+
+// One tab of a screen: an object holding controller T (always active, so the controller runs
+// its creation step with the scene) and, as its child, the content the screen shows and hides,
+// handed back in `content`.
+template <class T>
+T* AddTab(Transform* at, const std::string& name, Handle<GameObject>& content) {
+    RectTransform* tab = AddWidget(at, {.name = name, .stretch = true});
+    auto* controller = tab->gameObject()->template AddComponent<T>();
+    content = Of(AddWidget(tab->transform(), {.name = "Content", .stretch = true}));
+    return controller;
 }
 
 }  // namespace WidgetKit

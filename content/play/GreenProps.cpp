@@ -11,6 +11,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr float kStickHeight = 2.3f;  // m from the cup's bottom
 constexpr float kStickRadius = 0.0125f;
+constexpr float kClothThickness = 0.02f;  // m, the cloth's collider across its face
 constexpr Color kStickColor{0.95f, 0.95f, 0.92f, 1.0f};
 constexpr Color kMarkerColor{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr Color kRingColor{1.0f, 1.0f, 1.0f, 0.6f};
@@ -64,27 +67,6 @@ std::shared_ptr<Mesh> Chevron() {
     return mesh;
 }
 
-// A flat ring on the ground between two radii.
-std::shared_ptr<Mesh> FlatRing(float inner, float outer) {
-    constexpr int kSegments = 48;
-    std::vector<Vector3> v;
-    std::vector<int> t;
-    for (int i = 0; i <= kSegments; ++i) {
-        const float a = Mathf::PI * 2.0f * static_cast<float>(i) / kSegments;
-        v.push_back({inner * std::cos(a), 0.0f, inner * std::sin(a)});
-        v.push_back({outer * std::cos(a), 0.0f, outer * std::sin(a)});
-    }
-    for (int i = 0; i < kSegments; ++i) {
-        const int a = 2 * i;
-        t.insert(t.end(), {a, a + 3, a + 1, a, a + 2, a + 3});
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->setVertices(std::move(v));
-    mesh->setTriangles(std::move(t));
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
 void BuildGrid(Transform* root, Camera* camera) {
     GameObject* go = Child(root, "GolfGrid");
     GameObject* lineFront = Child(go->transform(), "LineFront");
@@ -108,11 +90,19 @@ void BuildFlagStick(Transform* root) {
     GameObject* stick = Child(go->transform(), "FlagStick");
     Draw(Child(stick->transform(), "Stick"),
          PrimitiveMesh::Cylinder(kStickRadius, kStickHeight, 12), kStickColor);
-    stick->transform()->Find("Stick")->setLocalPosition({0.0f, kStickHeight * 0.5f, 0.0f});
+    Transform* pole = stick->transform()->Find("Stick");
+    pole->setLocalPosition({0.0f, kStickHeight * 0.5f, 0.0f});
+    // A golf ball meets the stick and the cloth; its contact step tells them by their tags.
+    pole->gameObject()->setTag("FLAG_STICK");
+    auto* poleCollider = pole->gameObject()->AddComponent<CapsuleCollider>();
+    poleCollider->setRadius(kStickRadius);
+    poleCollider->setHeight(kStickHeight);
     GameObject* cloth = Child(stick->transform(), "Flag");
     cloth->transform()->setLocalPosition({0.25f, kStickHeight - 0.2f, 0.0f});
     cloth->transform()->setLocalScale({0.5f, 0.35f, 1.0f});
     Draw(cloth, PrimitiveMesh::Quad(1.0f), Color::white(), "Unlit/Texture");
+    cloth->setTag("FLAG_CLOTH");
+    cloth->AddComponent<BoxCollider>()->setSize({1.0f, 1.0f, kClothThickness});
     stick->SetActive(false);
 
     GameObject* chance = Child(go->transform(), "ChanceMesh");
@@ -121,7 +111,7 @@ void BuildFlagStick(Transform* root) {
         GameObject* kind = Child(chance->transform(), "Type0" + std::to_string(k + 1));
         // Lifted a little over the cup's rim so it draws on top of the green.
         kind->transform()->setLocalPosition({0.0f, 0.16f, 0.0f});
-        Draw(kind, FlatRing(0.3f, 0.36f), kChanceColors[k], kUnlitShader);
+        Draw(kind, PrimitiveMesh::FlatRing(0.3f, 0.36f), kChanceColors[k], kUnlitShader);
         flag->m_ChanceMeshType[k] = kind;
     }
     chance->SetActive(false);

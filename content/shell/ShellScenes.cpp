@@ -2,6 +2,7 @@
 
 #include "ContentRegistry.h"
 #include "gateball/GateBallPlay.h"
+#include "golf/GolfBallObject.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -18,6 +19,7 @@
 #include "shell/Game_Update3.h"
 #include "shell/Game_Update4.h"
 #include "shell/MainProcessor.h"
+#include "shell/SaveNotice.h"
 #include "shell/SceneFirst.h"
 
 using namespace WidgetKit;
@@ -36,6 +38,26 @@ Image* Backdrop(Transform* root, const char* caption) {
              {.name = "Caption", .position = {0.0f, -10.0f}, .size = {900.0f, 48.0f}},
              {.fontSize = 26, .color = kSoftText, .text = caption});
     return back;
+}
+
+// The save-failure notice over everything the game shows, popups included.
+void AddSaveNotice(GameObject* root) {
+    auto* notice = root->AddComponent<SaveNotice>();
+    Transform* canvas =
+        CreateCanvas(root->transform(), "SaveNotice", kPopupOrder + 50)->transform();
+    Image* box = AddPanel(canvas,
+                          {.name = "Box",
+                           .anchor = {0.5f, 1.0f},
+                           .position = {0.0f, -80.0f},
+                           .size = {760.0f, 120.0f}},
+                          Color{0.45f, 0.10f, 0.10f, 0.94f});
+    Text* text =
+        AddLabel(box->transform(), {.name = "Text", .size = {720.0f, 104.0f}}, {.fontSize = 28});
+    // A notice only: taps go through to the screen below it.
+    box->setRaycastTarget(false);
+    text->setRaycastTarget(false);
+    notice->m_Box = Of(box);
+    notice->m_Text = Handle<Text>(text);
 }
 
 void BuildSceneFirst() {
@@ -103,7 +125,9 @@ GameObject* BuildMainProcessor() {
     root->AddComponent<GolfProcessorMain>();
     BuildPlayProcessors(root->transform());
     BuildGateBallPlay(*root);
+    BuildGolfBall(root->transform());
     AddSensorOverlay(root);
+    AddSaveNotice(root);
     return root;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "fixtures/VideoReplayFixture.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -213,5 +212,4 @@ void BuildPopVideo1() {
 
 void RegisterVideoScenes() {
     SceneManager::Register(PopVideo1::kSceneName, BuildPopVideo1);
-    VideoReplayFixture::Register();
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// The swing replay popup "PopVideo1", and the fixture scene that opens it on the camera.
+// The swing replay popup "PopVideo1".
 void RegisterVideoScenes();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gateball/GateBallPlayText.h"
+#include "gateball/HelpTextBlink.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "model/GolfUser.h"
@@ -260,13 +261,9 @@ void GamePlay_GateBallSenPlay::HelpText_Update() {
         HelpText_Init();
         return;
     }
-    m_HelpText_AniTimes += GolfDocment::gPlay.m_TimeMove;
-    if (m_HelpText_AniTimes < kHelpShowTime) {
-        Show(m_HelpText, true);
-    } else if (m_HelpText_AniTimes < kHelpCycleTime) {
-        Show(m_HelpText, false);
-    } else {
-        m_HelpText_AniTimes = 0.0f;
+    if (const auto show = HelpTextBlink::Step(m_HelpText_AniTimes, GolfDocment::gPlay.m_TimeMove,
+                                              kHelpShowTime, kHelpCycleTime)) {
+        Show(m_HelpText, *show);
     }
     if (Text* msg = m_HelpText_Msg.get()) {
         msg->setText(_GolfLib::GateBallPlayText::SenPlay_HelpText(GolfDocment::gPlay.GetLangMode(),

@@ -1,6 +1,9 @@
 #include "gateball/GamePlay_UserInfo1.h"
 
+#include <cmath>
+
 #include "gateball/GateBallPlayText.h"
+#include "gateball/HelpTextBlink.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "model/GolfGameMode.h"
@@ -140,7 +143,12 @@ void GamePlay_UserInfo1::Dist_Update(const _GolfLib::GolfHole& hole,
             unit = " ft";
             break;
     }
-    if (Text* caption = m_DistCap.get()) {
+    const std::array<double, 3> key = {static_cast<double>(target),
+                                       static_cast<double>(GolfDocment::gOption.m_DistUnit),
+                                       std::round(static_cast<double>(shown) * 10.0)};
+    Text* caption = m_DistCap.get();
+    if (caption != nullptr && key != m_DistShown) {
+        m_DistShown = key;
         caption->setText(label + FormatNumber(shown, "0.0") + unit);
     }
 }
@@ -152,13 +160,9 @@ void GamePlay_UserInfo1::HelpText_Update() {
         HelpText_ShowNo();
         return;
     }
-    m_HelpText_AniTimes += GolfDocment::gPlay.m_TimeMove;
-    if (m_HelpText_AniTimes < kHelpShowTime) {
-        Show(m_HelpText_Mesh, true);
-    } else if (m_HelpText_AniTimes < kHelpCycleTime) {
-        Show(m_HelpText_Mesh, false);
-    } else {
-        m_HelpText_AniTimes = 0.0f;
+    if (const auto show = HelpTextBlink::Step(m_HelpText_AniTimes, GolfDocment::gPlay.m_TimeMove,
+                                              kHelpShowTime, kHelpCycleTime)) {
+        Show(m_HelpText_Mesh, *show);
     }
     if (Text* msg = m_HelpText_Msg.get()) {
         msg->setText(

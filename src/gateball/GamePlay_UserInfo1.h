@@ -30,6 +30,9 @@ class GamePlay_UserInfo1 : public Component {
     std::array<Handle<GameObject>, 2> m_NameBut;  // the tag's two camera-turn buttons
     Handle<GameObject> m_DistMesh;                // the distance label, at the next target
     Handle<Text> m_DistCap;
+    // What the distance caption shows: target gate, unit option and tenths (exact: a float
+    // times ten fits a double), so it is written only when one of them changes.
+    std::array<double, 3> m_DistShown = {-1.0, -1.0, -1.0};
     Handle<GameObject> m_HelpText_Mesh;
     Handle<Text> m_HelpText_Msg;
     float m_HelpText_AniTimes = 0.0f;  // s of the help text's blink clock

@@ -179,6 +179,11 @@ void GameSelect01::ButClick_Bluetooth() {
     SceneManager::LoadScene("PopBlueTooth1", LoadSceneMode::Additive);
 }
 
+void GameSelect01::ButClick_Golf() {
+    SoundManager::PlayButton(0);
+    SetShown(m_GolfPanel, true);
+}
+
 void GameSelect01::Version_Init() {
     SetText(m_VersionText1, "Ver " + std::string(PlatformInfo::AppVersion()));
 }

@@ -16,7 +16,8 @@ class Text;
 // not leak into the next game (player slots, holes played, the replay window, the loader's
 // scratch folders) and lets the sensor supervisor's loop run. Its buttons start the three
 // gateball modes, switch the interface language and open the settings, exit, guide and
-// pairing popups. The widgets are handed over by the content that builds the scene.
+// pairing popups; its GOLF button opens the golf panel. The widgets are handed over by the
+// content that builds the scene.
 class GameSelect01 : public Component {
   public:
     static constexpr const char* kSceneName = "GameSelect01";
@@ -36,6 +37,7 @@ class GameSelect01 : public Component {
     std::array<Vector3, 2> m_MenuButton_Pos{};            // not touched by code
     Handle<GameObject> m_Bluetooth_Mesh;                  // hidden on every frame
     std::array<Handle<GameObject>, 2> m_Bluetooth_Img;    // first shown, second hidden on entry
+    Handle<GameObject> m_GolfPanel;                       // the golf panel, run by its own part
 
     void Awake() override;
     void Update() override;
@@ -51,6 +53,8 @@ class GameSelect01 : public Component {
     void ButClick_GameGuide();
     void ButClick_GateGuide();
     void ButClick_Bluetooth();
+    // Shows the golf panel, the way into the golf game.
+    void ButClick_Golf();
 
     void Language_Init() {}
     void MenuButton_Init() {}

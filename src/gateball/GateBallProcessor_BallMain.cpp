@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "gateball_ai/GateBallAI.h"
 #include "model/GolfBallState.h"
 #include "model/GolfBallStateMove.h"
 #include "model/GolfDocment.h"
@@ -28,8 +29,6 @@
 #include "sensor/BT_ManagerScript.h"
 #include "services/GameDebug.h"
 #include "services/SoundManager.h"
-// The turn engine's one upward include: the computer player plans the computer's shot.
-#include "gateball_ai/GateBallAI.h"
 
 using namespace _GolfLib;
 
@@ -217,20 +216,7 @@ void GateBallProcessor_BallMain::BallState_Ready(const GolfHole& hole, GolfUser&
                 SetSurface(*mesh->material(), kTerrainFriction, kTerrainBounce);
             }
         }
-        switch (static_cast<_GOLF_AREA>(ball.m_Shot_Area)) {
-            case _GOLF_AREA::BUNKER2:
-                ball.m_ShotAreaRatio = Random::Range(71, 76);
-                break;
-            case _GOLF_AREA::BUNKER1:
-                ball.m_ShotAreaRatio = Random::Range(81, 86);
-                break;
-            case _GOLF_AREA::ROUGH:
-                ball.m_ShotAreaRatio = Random::Range(91, 96);
-                break;
-            default:
-                ball.m_ShotAreaRatio = 100;
-                break;
-        }
+        ball.m_ShotAreaRatio = m_UserReady.ShotAreaRatio(ball.m_Shot_Area);
         BallState_ReadyGate(hole, user);
         GolfDocment::gPlay.m_MulliganData2.m_GameTime2 =
             GolfDocment::gPlay.m_GateBall_TimeGameCount;
@@ -475,20 +461,7 @@ void GateBallProcessor_BallMain::BallState_ReadyShot(const GolfHole& /*hole*/, G
         }
     }
     user.HoleShot_AddCount(1);
-    ball.Shot_SetWorldDir(dir);
-    ball.SetState(static_cast<int>(_BALL_STATE::MOVE));
-    ball.SetStateMove(static_cast<int>(_BALL_STATE_MOVE::ROLL));
-    ball.Move_Clear();
-    ball.MoveCheck_Clear();
-    ball.Stop_Clear();
-    ball.StopEvent_Clear();
-    ball.m_BoundCount1 = 0;
-    ball.m_BoundCount2 = 0;
-    ball.m_BoundTimes1 = 0.0f;
-    ball.m_BoundTimes2 = 0.0f;
-    ball.m_Carry_Dist = 0.0f;
-    ball.m_BoundHeight = 0.0f;
-    ball.m_Move_Pos = ball.m_Shot_Pos;
+    ball.Launch(dir);
     Time::setTimeScale(kTimeScale);
     BallState_ReadyShot_Video();
 }
@@ -546,7 +519,7 @@ void GateBallProcessor_BallMain::BallState_ReadyTimes(GolfUser& user, GolfBall& 
             SleepService::Sleep(kSensorPause);
             sensor->SetReadyLED_Off();
         }
-        GolfDocment::m_SenData.m_Ready_State = 0;
+        GolfDocment::m_SenData.Ready_Disarm();
     }
     if (dlg.m_Pop_GateBall_Board) {
         SceneManager::UnloadScene(kBoardScene);

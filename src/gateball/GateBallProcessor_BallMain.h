@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "gateball/GateBallCourt.h"
 #include "model/GameTextMgr.h"
 #include "model/GolfBall.h"
 #include "model/GolfDef.h"
@@ -13,6 +12,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "play/GateBallCourt.h"
 #include "play/GolfFunction_Terrain.h"
 #include "play/GolfFunction_UserOrder.h"
 #include "play/GolfFunction_UserReady.h"

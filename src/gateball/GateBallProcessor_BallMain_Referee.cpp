@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "gateball/GateBallCourt.h"
 #include "gateball/GateBallResultText.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "play/GateBallCourt.h"
 #include "services/GameDebug.h"
 #include "services/GolfLangString.h"
 #include "services/GolfUtil.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "gateball/GateBallCourt.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "model/GolfGameMode.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "play/GateBallCourt.h"
 #include "services/GolfUtil.h"
 
 using namespace _GolfLib;

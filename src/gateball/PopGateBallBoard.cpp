@@ -5,8 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "gateball/GateBallCourt.h"
 #include "gateball/GateBallPlayText.h"
+#include "gateball/HelpTextBlink.h"
+#include "play/GateBallCourt.h"
 // The board drives the first two steps of a computer turn through the planner's statics.
 #include "gateball_ai/GateBallAI.h"
 #include "model/GolfBallState.h"
@@ -76,7 +77,8 @@ Vector3 UnitXZ(const Vector3& v) {
 
 // Unsigned degrees between two directions, 0 when either has no length.
 float AngleBetween(const Vector3& a, const Vector3& b) {
-    const double root = std::sqrt(static_cast<double>(a.sqrMagnitude()) * b.sqrMagnitude());
+    const double root =
+        std::sqrt(static_cast<double>(a.sqrMagnitude()) * static_cast<double>(b.sqrMagnitude()));
     if (root < 1e-15) {
         return 0.0f;
     }
@@ -363,13 +365,17 @@ void PopGateBallBoard::TimeGame_Update() {
     const int lang = GolfDocment::gPlay.GetLangMode();
     if (!TimeGame_CheckMeshShow()) {
         SetText(m_TimeGameCap, GateBallPlayText::Board_NoTime(lang));
+        m_TimeGameShown = -1;
         return;
     }
     const float left =
         std::max(static_cast<float>(GolfDocment::gOption.m_GateBall_TimeGame) * 60.0f -
                      GolfDocment::gPlay.m_GateBall_TimeGameCount,
                  0.0f);
-    SetText(m_TimeGameCap, MinutesSeconds(static_cast<int>(left)));
+    if (static_cast<int>(left) != m_TimeGameShown) {
+        m_TimeGameShown = static_cast<int>(left);
+        SetText(m_TimeGameCap, MinutesSeconds(m_TimeGameShown));
+    }
 }
 
 void PopGateBallBoard::TimeUser_Update() {
@@ -410,13 +416,9 @@ void PopGateBallBoard::HelpText_Update() {
         Show(m_HelpText_Mesh, false);
         return;
     }
-    m_HelpText_AniTimes += GolfDocment::gPlay.m_TimeMove;
-    if (m_HelpText_AniTimes < kHelpShowTime) {
-        Show(m_HelpText_Mesh, true);
-    } else if (m_HelpText_AniTimes < kHelpCycleTime) {
-        Show(m_HelpText_Mesh, false);
-    } else {
-        m_HelpText_AniTimes = 0.0f;
+    if (const auto show = HelpTextBlink::Step(m_HelpText_AniTimes, GolfDocment::gPlay.m_TimeMove,
+                                              kHelpShowTime, kHelpCycleTime)) {
+        Show(m_HelpText_Mesh, *show);
     }
     SetText(m_HelpText_Msg, GateBallPlayText::Board_HelpText(GolfDocment::gPlay.GetLangMode()));
 }

@@ -66,6 +66,7 @@ class PopGateBallBoard : public Component, public IPointerDownHandler {
     std::array<Handle<GameObject>, 2> m_TeamAIIcon;
     Handle<GameObject> m_TimeGameMesh;
     Handle<Text> m_TimeGameCap;
+    int m_TimeGameShown = -1;  // s the caption shows; -1 while it shows none
     Handle<GameObject> m_TimeUserMesh;
     Handle<Text> m_TimeUserCap;
     Handle<Text> m_Button_ExitCap;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstddef>
 
-#include "gateball/GateBallCourt.h"
 #include "model/GolfDef.h"
 #include "model/GolfDocment.h"
 #include "model/GolfHole.h"
 #include "model/GolfUser.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
+#include "play/GateBallCourt.h"
 #include "services/GolfUtil.h"
 
 namespace _GolfLib {

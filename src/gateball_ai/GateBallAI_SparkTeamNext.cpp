@@ -1,7 +1,6 @@
 #include <array>
 #include <cmath>
 
-#include "gateball/GateBallCourt.h"
 #include "gateball_ai/GateBallAI.h"
 #include "model/GolfDef.h"
 #include "model/GolfDocment.h"
@@ -9,6 +8,7 @@
 #include "model/GolfUser.h"
 #include "platform/core/Random.h"
 #include "platform/core/Vector3.h"
+#include "play/GateBallCourt.h"
 #include "services/GolfUtil.h"
 
 namespace _GolfLib {

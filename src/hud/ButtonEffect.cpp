@@ -29,11 +29,6 @@ int Lang() {
     return GolfDocment::gPlay.GetLangMode();
 }
 
-// English, then Korean, Japanese, Chinese simplified and traditional.
-std::string Pick(std::string_view english, std::array<std::string_view, 4> own) {
-    return GolfLangString::Select(Lang(), english, std::span<const std::string_view>(own));
-}
-
 bool HitOn() {
     return GolfDocment::gOption.HitMode_GetPlayHit(0, 4) != 0;
 }
@@ -106,15 +101,18 @@ std::string ButtonEffect01::Caption() const {
             value = GolfLangString::SpeedUnit_KilometresPerHour(lang);
             break;
     }
-    return Pick("SPEED UNIT   ", {"속도 표시   ", "表示速度   ", "显示速度   ", "速度顯示   "}) +
+    return GolfLangString::Select(Lang(), "SPEED UNIT   ",
+                                  {"속도 표시   ", "表示速度   ", "显示速度   ", "速度顯示   "}) +
            value;
 }
 
 std::string ButtonEffect02::Caption() const {
     const bool on = HitOn();
-    return Pick("HIT MODE   ", {"타격 모드   ", "", "击球模式   ", "擊球模式   "}) +
-           Pick(on ? "YES" : "NO", {on ? "YES" : "NO", on ? "打撃モード" : "非打撃モード",
-                                    on ? "是" : "不是", on ? "是" : "不是"});
+    return GolfLangString::Select(Lang(), "HIT MODE   ",
+                                  {"타격 모드   ", "", "击球模式   ", "擊球模式   "}) +
+           GolfLangString::Select(Lang(), on ? "YES" : "NO",
+                                  {on ? "YES" : "NO", on ? "打撃モード" : "非打撃モード",
+                                   on ? "是" : "不是", on ? "是" : "不是"});
 }
 
 int ButtonEffect02::FontSize() const {
@@ -122,18 +120,20 @@ int ButtonEffect02::FontSize() const {
 }
 
 std::string ButtonEffect03::Caption() const {
-    return Pick("GREEN SPEED   ",
-                {"그린 빠르기   ", "グリーンスピード   ", "绿色速度   ", "綠色速度   "}) +
+    return GolfLangString::Select(
+               Lang(), "GREEN SPEED   ",
+               {"그린 빠르기   ", "グリーンスピード   ", "绿色速度   ", "綠色速度   "}) +
            std::to_string(GolfDocment::gOption.m_GreenSpeed.load());
 }
 
 std::string ButtonEffect04::Caption() const {
-    std::string text = Pick("HAND   ", {"타격 방향   ", "", "打的说明   ", "擊球方向   "});
+    std::string text = GolfLangString::Select(Lang(), "HAND   ",
+                                              {"타격 방향   ", "", "打的说明   ", "擊球方向   "});
     if (const _GolfLib::GolfUser* user = GolfDocment::gUser.UserData_GetPlayUser()) {
         const bool right = user->m_Batter_Right.load();
-        text +=
-            Pick(right ? "RIGHT" : "LEFT", {right ? "RIGHT" : "LEFT", right ? "右利き" : "左利き",
-                                            right ? "右" : "左", right ? "右" : "左"});
+        text += GolfLangString::Select(Lang(), right ? "RIGHT" : "LEFT",
+                                       {right ? "RIGHT" : "LEFT", right ? "右利き" : "左利き",
+                                        right ? "右" : "左", right ? "右" : "左"});
     }
     return text;
 }

@@ -21,9 +21,8 @@ constexpr int kHitTable = 0;
 constexpr int kPutterSlot = 4;
 
 // English, then Korean, Japanese, Chinese simplified and traditional.
-std::string Caption(std::string_view english, std::array<std::string_view, 4> own) {
-    return _GolfLib::GolfLangString::Select(GolfDocment::gPlay.GetLangMode(), english,
-                                            std::span<const std::string_view>(own));
+std::string Caption(std::string_view english, const _GolfLib::GolfLangString::Own<>& own) {
+    return _GolfLib::GolfLangString::Select(GolfDocment::gPlay.GetLangMode(), english, own);
 }
 
 void SetActive(const Handle<GameObject>& object, bool on) {

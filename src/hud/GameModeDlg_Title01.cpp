@@ -66,6 +66,10 @@ void GameModeDlg_Title01::TimeGame_Update() {
     const float left = GolfDocment::gOption.m_GateBall_TimeGame * 60.0f -
                        GolfDocment::gPlay.m_GateBall_TimeGameCount;
     const int seconds = static_cast<int>(std::trunc(std::max(left, 0.0f)));
+    if (seconds == m_TimeGameShown) {
+        return;
+    }
+    m_TimeGameShown = seconds;
     Text::SetText(m_TimeGameCap,
                   FormatNumber(seconds / 60, "00") + " : " + FormatNumber(seconds % 60, "00"));
 }
@@ -87,5 +91,5 @@ void GameModeDlg_Title01::ButClick_Score() {
         SleepService::Sleep(std::chrono::milliseconds(20));
         link->SetReadyLED_Off();
     }
-    senData.m_Ready_State = 0;
+    senData.Ready_Disarm();
 }

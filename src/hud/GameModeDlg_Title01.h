@@ -13,6 +13,7 @@ class GameModeDlg_Title01 : public GameModeDlg_Panel {
     float m_ScoreTimes = 0.0f;          // s of active body since the last score refresh
     Handle<GameObject> m_TimeGameMesh;  // the game-clock area
     Handle<Text> m_TimeGameCap;         // game time left
+    int m_TimeGameShown = -1;           // s the caption shows; -1 before the first
 
     bool Mesh_CheckShow() override { return PlayReady(true); }
 

@@ -30,10 +30,6 @@ int Lang() {
     return GolfDocment::gPlay.GetLangMode();
 }
 
-std::string Pick(std::string_view english, std::array<std::string_view, 4> own) {
-    return GolfLangString::Select(Lang(), english, std::span<const std::string_view>(own));
-}
-
 void SetRange(Slider& slider, int unit) {
     slider.setMinValue(unit == kFeet ? 6.0f : 2.0f);
     slider.setMaxValue(unit == kFeet ? 39.0f : 12.0f);
@@ -86,7 +82,8 @@ void GameOption_Type01::Ani_Init() {
 
 void GameOption_Type01::Unit_Init() {
     Text::SetText(m_Unit[0],
-                  Pick("Distance Unit", {"거리 단위", "距離単位", "距离单位", "距離單位"}));
+                  GolfLangString::Select(Lang(), "Distance Unit",
+                                         {"거리 단위", "距離単位", "距离单位", "距離單位"}));
     Text::SetText(m_Unit[1], "");
 }
 
@@ -138,7 +135,8 @@ void GameOption_Type01::Unit_Update() {
 
 void GameOption_Type01::Distance_Update() {
     Text::SetText(m_Distance[0],
-                  Pick("Target Distance", {"목표 거리", "目標距離", "目标距离", "目標距離"}));
+                  GolfLangString::Select(Lang(), "Target Distance",
+                                         {"목표 거리", "目標距離", "目标距离", "目標距離"}));
     if (const Slider* slider = m_DistanceSlider.get()) {
         Text::SetText(m_Distance[1], std::to_string(Whole(slider->value())));
     }

@@ -44,9 +44,10 @@ void GateBanner::SetCaption(const std::string& caption) {
     }
 }
 
-std::string GateBanner::LangCaption(std::string_view english, std::array<std::string_view, 4> own) {
+std::string GateBanner::LangCaption(std::string_view english,
+                                    const _GolfLib::GolfLangString::Own<>& own) {
     return _GolfLib::GolfLangString::Select(_GolfLib::GolfDocment::gPlay.GetLangMode(), english,
-                                            std::span<const std::string_view>(own));
+                                            own);
 }
 
 void GateBanner::TakeSlot(const std::string& argument, int& field) {

@@ -8,6 +8,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "services/GolfLangString.h"
 
 class GameObject;
 class Image;
@@ -31,6 +32,13 @@ class GateBanner : public Component {
     void Start() override;
     void Update() override;
 
+    // The caption of the interface language: English, then Korean, Japanese, Chinese
+    // simplified and traditional.
+    static std::string LangCaption(std::string_view english,
+                                   const _GolfLib::GolfLangString::Own<>& own);
+    // An int field a spawner sets by message: a whole number, or the field keeps its value.
+    static void TakeSlot(const std::string& argument, int& field);
+
   protected:
     // The caption set at start.
     virtual std::string StartCaption() const = 0;
@@ -44,9 +52,4 @@ class GateBanner : public Component {
     virtual void Banner_Init() {}
 
     void SetCaption(const std::string& caption);
-    // The caption of the interface language: English, then Korean, Japanese, Chinese
-    // simplified and traditional.
-    static std::string LangCaption(std::string_view english, std::array<std::string_view, 4> own);
-    // An int field a spawner sets by message: a whole number, or the field keeps its value.
-    static void TakeSlot(const std::string& argument, int& field);
 };

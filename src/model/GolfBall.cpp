@@ -1,5 +1,8 @@
 #include "model/GolfBall.h"
 
+#include "model/GolfBallState.h"
+#include "model/GolfBallStateMove.h"
+
 namespace _GolfLib {
 
 void GolfBall::TeeShot_Clear() {
@@ -51,6 +54,23 @@ void GolfBall::StopEvent_Clear() {
     m_StopEvent_Concede = false;
     m_StopEvent_Penalty = 0;
     m_StopEvent_TimeShow = false;
+}
+
+void GolfBall::Launch(const Vector3& dir) {
+    Shot_SetWorldDir(dir);
+    SetState(static_cast<int>(_BALL_STATE::MOVE));
+    SetStateMove(static_cast<int>(_BALL_STATE_MOVE::ROLL));
+    Move_Clear();
+    MoveCheck_Clear();
+    Stop_Clear();
+    StopEvent_Clear();
+    m_BoundCount1 = 0;
+    m_BoundCount2 = 0;
+    m_BoundTimes1 = 0.0f;
+    m_BoundTimes2 = 0.0f;
+    m_Carry_Dist = 0.0f;
+    m_BoundHeight = 0.0f;
+    m_Move_Pos = m_Shot_Pos;
 }
 
 void GolfBall::SetReady(int area, const Vector3& pos) {

@@ -143,6 +143,11 @@ struct GolfBall {
     // world direction and the requests are kept.
     void SetReady(int area, const Vector3& pos);
 
+    // The records of a launch along `dir`: state MOVE and move state ROLL, the move,
+    // stillness-check, stop and stop-event blocks cleared, the bounce counts and timers, the
+    // carry and the bounce height zeroed, and the move position at the shot position.
+    void Launch(const Vector3& dir);
+
     // Club classes by code: driver 1, wood 13 or 15, iron 23 to 29, wedge 41 to 43, putter 51.
     bool ClubType_Driver() const;
     bool ClubType_Wood() const;

@@ -65,13 +65,12 @@ bool GolfCourseFileExport::Write(const std::string& folder, std::string_view pre
     const std::string path =
         folder.empty() ? file : folder + (folder.back() == '/' ? "" : "/") + file;
     const std::filesystem::path root = Resolved(folder.empty() ? "." : folder);
-    for (const std::string& written : {path, AtomicFile::TemporaryPath(path)}) {
-        const std::filesystem::path real = Resolved(written);
-        if (root.empty() || real.empty() || real == root ||
-            !FileSystem::IsInside(root.string(), real.string())) {
-            Refuse(entry.m_FileName, "it would lie outside " + folder);
-            return false;
-        }
+    // The temporary file of the write has a new unique name, so only the target can lead out.
+    const std::filesystem::path real = Resolved(path);
+    if (root.empty() || real.empty() || real == root ||
+        !FileSystem::IsInside(root.string(), real.string())) {
+        Refuse(entry.m_FileName, "it would lie outside " + folder);
+        return false;
     }
     const std::size_t size =
         std::min(entry.m_FileData.size(), static_cast<std::size_t>(std::max(entry.m_FileSize, 0)));

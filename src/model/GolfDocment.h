@@ -14,6 +14,7 @@
 #include "model/GolfObjectMgr.h"
 #include "model/GolfOption.h"
 #include "model/GolfPlay.h"
+#include "model/GolfSaveNotice.h"
 #include "model/GolfSenData.h"
 #include "model/GolfSenInfo.h"
 #include "model/GolfShot.h"
@@ -71,6 +72,7 @@ struct GolfDocmentRecords {
     Handle<BT_ManagerScript> m_SenMgr;  // set when the sensor object is created
     GolfSenData m_SenData;
     GolfSenInfo m_SenInfo;
+    GolfSaveNotice gSaveNotice;  // settings saves that failed, for the save notice
     GolfTempMgr gTempMgr;
     GolfObjectMgr gObjectMgr;
     GolfLocusMgr gLocusMgr;
@@ -129,6 +131,7 @@ class GolfDocment {
     static inline Handle<BT_ManagerScript>& m_SenMgr = s_Records.m_SenMgr;
     static inline GolfSenData& m_SenData = s_Records.m_SenData;
     static inline GolfSenInfo& m_SenInfo = s_Records.m_SenInfo;
+    static inline GolfSaveNotice& gSaveNotice = s_Records.gSaveNotice;
     static inline GolfTempMgr& gTempMgr = s_Records.gTempMgr;
     static inline GolfObjectMgr& gObjectMgr = s_Records.gObjectMgr;
     static inline GolfLocusMgr& gLocusMgr = s_Records.gLocusMgr;

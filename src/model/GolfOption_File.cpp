@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/GolfDocment.h"
 #include "model/GolfOption.h"
 #include "platform/core/Utf8.h"
 #include "platform/os/AppPaths.h"
@@ -326,7 +327,7 @@ bool GolfOption::FileSave() const {
         FileSystem::CreateDirectories(m_FileName.substr(0, slash));
     }
     if (!AtomicFile::WriteText(m_FileName, FileSaveText())) {
-        PlatformLog::Write("Options: " + m_FileName + " could not be written; it is unchanged");
+        GolfDocment::gSaveNotice.Failed("Options", m_FileName);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/GolfDocment.h"
 #include "model/GolfPlay.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/AtomicFile.h"
@@ -54,18 +55,23 @@ void GolfPlay::LangMode_FileLoad(_COMPILE_COMPANY company, _COMPILE_LANGUAGE lan
         LangMode_FileSave();
         return;
     }
-    const auto lines = FileSystem::ReadAllLines(path);
-    if (!lines || lines->empty() || IsBlank(lines->front())) {
+    // Only the first line counts, so only so much is read whatever the file holds.
+    const auto line = FileSystem::ReadFirstLine(path, FileSystem::kMaxLineBytes);
+    if (!line || IsBlank(*line)) {
         return;
     }
     // A garbled number counts as a language outside 0 to 4.
-    m_LangMode = LangMode_BaseChange(languageSet, ParseLanguage(lines->front()).value_or(-1));
+    m_LangMode = LangMode_BaseChange(languageSet, ParseLanguage(*line).value_or(-1));
 }
 
 bool GolfPlay::LangMode_FileSave() const {
     FileSystem::CreateDirectories(AppPaths::DataFolder());
-    return AtomicFile::WriteText(LangMode_FileName(),
-                                 std::to_string(static_cast<int>(m_LangMode)) + "\n");
+    const std::string path = LangMode_FileName();
+    if (!AtomicFile::WriteText(path, std::to_string(static_cast<int>(m_LangMode)) + "\n")) {
+        GolfDocment::gSaveNotice.Failed("Language", path);
+        return false;
+    }
+    return true;
 }
 
 _LANG_MODE GolfPlay::LangMode_Base(_COMPILE_COMPANY /*company*/,

@@ -37,6 +37,16 @@ int GolfSenData::Move_GetRangeSlot(int slot) {
     return slot;
 }
 
+void GolfSenData::Ready_Disarm() {
+    m_Ready_Disarm.store(true, std::memory_order_release);
+    m_Ready_State.store(0, std::memory_order_release);
+}
+
+void GolfSenData::Ready_Arm() {
+    m_Ready_Disarm.store(false, std::memory_order_release);
+    m_Ready_State.store(1, std::memory_order_release);
+}
+
 void GolfSenData::Move_DataClear() {
     const std::lock_guard lock(m_Lock);
     for (GolfQuatData& sample : m_Move_Data) {

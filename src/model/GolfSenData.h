@@ -42,7 +42,9 @@ struct GolfSenData {
     std::atomic<int> m_BallHit_Accuracy{0};
     std::atomic<int> m_Ready_Slot{0};   // ring slot of the address sample
     std::atomic<int> m_Ready_State{0};  // 0 not armed, 1 armed, 2 address taken
-    Vector4 m_Ready_Vector4 = {};       // under m_Lock
+    // Disarm request to the worker: raised by Ready_Disarm, served and cleared by the worker.
+    std::atomic<bool> m_Ready_Disarm{false};
+    Vector4 m_Ready_Vector4 = {};                                            // under m_Lock
     GolfSharedValue<Quaternion> m_Ready_Quaternion{Quaternion::identity()};  // address pose
     GolfSharedValue<Quaternion> m_Ready_QuaternionInverse{Quaternion::identity()};
     GolfSharedValue<Vector3> m_Ready_PitchYawRoll;  // degrees, address Euler angles
@@ -130,6 +132,11 @@ struct GolfSenData {
     static int Move_GetRangeSlot(int slot);
     // Empties every ring sample (GolfQuatData::SetClear); takes m_Lock.
     void Move_DataClear();
+    // Main thread: disarms the detector now and asks the worker to disarm at its next pass, so
+    // a pass that saw the detector armed before the disarm cannot leave it armed.
+    void Ready_Disarm();
+    // Main thread: arms the detector (a disarm request not served yet is dropped).
+    void Ready_Arm();
     void Ready_SetData(const Quaternion& q, const Vector3& pitchYawRoll, const Vector3& pos);
     // The direction ring; caller holds m_Lock. SetAdd advances the slot first, then stores +1
     // above 0.01, -1 below -0.01, else 0.

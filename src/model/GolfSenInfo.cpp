@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "model/GolfDocment.h"
 #include "platform/core/Utf8.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/AtomicFile.h"
@@ -13,8 +14,18 @@ namespace _GolfLib {
 
 namespace {
 
-// Enough for two lines of kMaxLineBytes with their line feeds: the reader looks no further.
-constexpr std::size_t kMaxReadBytes = 2 * (GolfSenInfo::kMaxLineBytes + 1);
+// Enough for a byte-order mark and two lines of kMaxLineBytes with their CR LF ends: the reader
+// looks no further.
+constexpr std::size_t kMaxReadBytes = 3 + 2 * (GolfSenInfo::kMaxLineBytes + 2);
+
+// The line up to `end` without the CR of a CR LF end.
+std::string_view LineBefore(std::string_view text, std::size_t end) {
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
 
 bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
@@ -124,7 +135,7 @@ bool GolfSenInfo::BlueTooth_FileSave() {
     m_AutoConnect_Active = !m_BlueTooth_SensorList.empty();
     const std::string path = BlueTooth_FileName();
     if (!AtomicFile::WriteText(path, BlueTooth_FileText())) {
-        PlatformLog::Write("Sensor registry: " + path + " could not be written; it is unchanged");
+        GolfDocment::gSaveNotice.Failed("Sensor registry", path);
         return false;
     }
     return true;
@@ -146,14 +157,17 @@ void GolfSenInfo::BlueTooth_FileLoad() {
 void GolfSenInfo::BlueTooth_FileLoadText(std::string_view bytes) {
     m_BlueTooth_SensorList.clear();
     m_AutoConnect_Active = false;
+    // Lines end in LF or CR LF and a byte-order mark is no part of the name, as in every text
+    // file the game reads; the game itself writes LF.
+    bytes = Utf8::SkipByteOrderMark(bytes);
     const std::size_t end1 = bytes.find('\n');
     // The address line exists only when something follows the name line's line feed.
     if (end1 == std::string_view::npos || end1 + 1 >= bytes.size()) {
         return;
     }
-    const std::string_view name = bytes.substr(0, end1);
+    const std::string_view name = LineBefore(bytes, end1);
     std::string_view address = bytes.substr(end1 + 1);
-    address = address.substr(0, address.find('\n'));
+    address = LineBefore(address, address.find('\n'));
     if (name.size() > kMaxLineBytes || address.size() > kMaxLineBytes || !IsTextLine(name) ||
         !IsTextLine(address)) {
         return;

@@ -90,8 +90,9 @@ struct GolfSenInfo {
     // registry becomes the file's first pair (see BlueTooth_FileLoadText).
     void BlueTooth_FileLoad();
     // Empties the registry and adds the pair of a file's first two lines when both exist,
-    // each at most kMaxLineBytes of valid UTF-8 without control characters; nothing after the
-    // second line is looked at. Then m_AutoConnect_Active tells whether a sensor was added.
+    // each at most kMaxLineBytes of valid UTF-8 without control characters; lines end in LF or
+    // CR LF and a leading byte-order mark is skipped; nothing after the second line is looked at.
+    // Then m_AutoConnect_Active tells whether a sensor was added.
     void BlueTooth_FileLoadText(std::string_view bytes);
     // The file's text for the registry as it is.
     std::string BlueTooth_FileText() const;

@@ -1,7 +1,10 @@
 #include "play/GolfFunction_Terrain.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/GolfDocment.h"
@@ -119,6 +122,72 @@ struct TriangleMaterial {
     int subMesh = -1;
 };
 
+// That answer for every triangle of a mesh (entries 3i .. 3i + 2 of its whole triangle list,
+// every sub-mesh in order), worked out once per mesh geometry, so a probe is one look-up.
+class TriangleSubMeshIndex {
+  public:
+    // The first sub-mesh holding triangle `triangle`'s corners in order, -1 when none or when
+    // the index is outside the mesh.
+    static int SubMeshOf(const std::shared_ptr<Mesh>& mesh, int triangle) {
+        const std::vector<int>& index = For(mesh);
+        return triangle >= 0 && static_cast<std::size_t>(triangle) < index.size()
+                   ? index[static_cast<std::size_t>(triangle)]
+                   : -1;
+    }
+
+  private:
+    struct Entry {
+        std::weak_ptr<Mesh> mesh;
+        std::uint64_t revision = 0;
+        std::vector<int> subMeshOf;
+    };
+    struct CornersHash {
+        std::size_t operator()(const std::array<int, 3>& c) const {
+            std::uint64_t h = 1469598103934665603ull;
+            for (int v : c) {
+                h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+            }
+            return static_cast<std::size_t>(h);
+        }
+    };
+
+    static const std::vector<int>& For(const std::shared_ptr<Mesh>& mesh) {
+        // Terrain queries run on the main thread only, as the scenes they look at.
+        static std::unordered_map<const Mesh*, Entry> entries;
+        auto it = entries.find(mesh.get());
+        if (it != entries.end() && it->second.mesh.lock() == mesh &&
+            it->second.revision == mesh->revision()) {
+            return it->second.subMeshOf;
+        }
+        if (entries.size() > 64) {
+            std::erase_if(entries, [](const auto& kv) { return kv.second.mesh.expired(); });
+        }
+        Entry& entry = entries[mesh.get()];
+        entry.mesh = mesh;
+        entry.revision = mesh->revision();
+        entry.subMeshOf = Build(*mesh);
+        return entry.subMeshOf;
+    }
+
+    static std::vector<int> Build(const Mesh& mesh) {
+        std::unordered_map<std::array<int, 3>, int, CornersHash> first;
+        std::vector<int> out;
+        for (int s = 0; s < mesh.subMeshCount(); ++s) {
+            const std::vector<int>& list = mesh.GetTriangles(s);
+            for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
+                first.emplace(std::array<int, 3>{list[i], list[i + 1], list[i + 2]}, s);
+            }
+        }
+        for (int s = 0; s < mesh.subMeshCount(); ++s) {
+            const std::vector<int>& list = mesh.GetTriangles(s);
+            for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
+                out.push_back(first.at({list[i], list[i + 1], list[i + 2]}));
+            }
+        }
+        return out;
+    }
+};
+
 std::optional<TriangleMaterial> FindTriangleMaterial(const RaycastHit& hit) {
     auto* collider = dynamic_cast<MeshCollider*>(hit.collider);
     if (collider == nullptr) {
@@ -133,32 +202,7 @@ std::optional<TriangleMaterial> FindTriangleMaterial(const RaycastHit& hit) {
     if (mesh == nullptr || hit.triangleIndex < 0) {
         return out;
     }
-    // Entries 3i .. 3i + 2 of the mesh's whole triangle list (every sub-mesh in order).
-    std::array<int, 3> corners = {};
-    bool found = false;
-    int before = 0;
-    for (int s = 0; s < mesh->subMeshCount() && !found; ++s) {
-        const std::vector<int>& list = mesh->GetTriangles(s);
-        const int count = static_cast<int>(list.size() / 3);
-        if (hit.triangleIndex < before + count) {
-            const auto at = static_cast<std::size_t>(hit.triangleIndex - before) * 3;
-            corners = {list[at], list[at + 1], list[at + 2]};
-            found = true;
-        }
-        before += count;
-    }
-    if (!found) {
-        return out;
-    }
-    for (int s = 0; s < mesh->subMeshCount(); ++s) {
-        const std::vector<int>& list = mesh->GetTriangles(s);
-        for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
-            if (list[i] == corners[0] && list[i + 1] == corners[1] && list[i + 2] == corners[2]) {
-                out.subMesh = s;
-                return out;
-            }
-        }
-    }
+    out.subMesh = TriangleSubMeshIndex::SubMeshOf(mesh, hit.triangleIndex);
     return out;
 }
 

@@ -230,6 +230,19 @@ void GolfFunction_UserReady::StartAtDistance(const GolfHole& hole, GolfUser& use
     ball.Stop_SetData(area, p, 0.0f);
 }
 
+int GolfFunction_UserReady::ShotAreaRatio(int lie) {
+    switch (static_cast<_GOLF_AREA>(lie)) {
+        case _GOLF_AREA::BUNKER2:
+            return Random::Range(71, 76);
+        case _GOLF_AREA::BUNKER1:
+            return Random::Range(81, 86);
+        case _GOLF_AREA::ROUGH:
+            return Random::Range(91, 96);
+        default:
+            return 100;
+    }
+}
+
 void GolfFunction_UserReady::TeeShotPos(_GAME_MODE mode, GolfUser& user) {
     switch (mode) {
         case _GAME_MODE::GAME_STROKE:

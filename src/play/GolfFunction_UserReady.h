@@ -41,6 +41,11 @@ class GolfFunction_UserReady {
     void GateBallCourt(_GolfLib::_GAME_MODE mode, const _GolfLib::GolfHole& hole,
                        _GolfLib::GolfUser& user, bool bClubChoice) const;
 
+    // The per cent of the launch speed a lie keeps (GolfBall::m_ShotAreaRatio), drawn at each
+    // ready-up: BUNKER2 71 to 75, BUNKER1 81 to 85, ROUGH 91 to 95 (whole numbers, both ends
+    // included), 100 on any other lie.
+    static int ShotAreaRatio(int lie);
+
     // Ball at distance d from the cup reference towards the WHITE tee, shot, move and stop.
     static void StartAtDistance(const _GolfLib::GolfHole& hole, _GolfLib::GolfUser& user, float d);
 

@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "model/BT_LinkShared.h"
+#include "model/BT_SampleQueue.h"
 #include "model/GolfSenData.h"
+#include "model/QueueAccData.h"
+#include "model/QueueQuaternionData.h"
 #include "platform/ble/SensorIdentity.h"
 #include "platform/engine/Component.h"
-#include "sensor/BT_LinkShared.h"
-#include "sensor/BT_SampleQueue.h"
-#include "sensor/QueueAccData.h"
-#include "sensor/QueueQuaternionData.h"
 #include "sensor/SensorInfo.h"
 
 class BleCentral;

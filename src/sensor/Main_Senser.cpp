@@ -9,13 +9,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/os/PlatformLog.h"
+#include "platform/os/RealClock.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "sensor/BT_ManagerScript.h"
 #include "sensor/BlueToothReSet.h"
 #include "sensor/SensorLangString.h"
 #include "services/SoundManager.h"
-// The one upward include of the sensor link: the supervisor starts and restarts the worker.
 #include "swing/BT_Client.h"
 
 using _GolfLib::_BALL_STATE;
@@ -106,6 +106,12 @@ void Main_Senser::Start() {
 }
 
 void Main_Senser::Update() {
+    // The real time of this frame, stamped every frame so the watchdog's first check counts one
+    // frame, as the other timers do.
+    const double real = RealClock::SecondsSinceStart();
+    const auto realStep =
+        static_cast<float>(m_Thread_RealLast < 0.0 ? 0.0 : std::max(0.0, real - m_Thread_RealLast));
+    m_Thread_RealLast = real;
     if (m_SenInfo == nullptr || !m_SenInfo->m_MainSenser_LoopUse) {
         return;
     }
@@ -141,7 +147,7 @@ void Main_Senser::Update() {
     BlueToothReSet_Update(timeMove);
     EventCheck_KeyButUpdate(timeMove);
     EventCheck_SenDataUpdate();
-    Thread_Check(timeMove);
+    Thread_Check(realStep);
 }
 
 bool Main_Senser::PairingPopupOpen() const {
@@ -179,7 +185,7 @@ void Main_Senser::ConnectIcon_Images() {
         Log("Main Senser : active sensor " + m_SenMgr->GetActiveID().value_or(""));
     } else {
         EffectEvent(8);
-        m_SenData->m_Ready_State.store(0, std::memory_order_release);
+        m_SenData->Ready_Disarm();
     }
 }
 
@@ -330,9 +336,14 @@ void Main_Senser::AutoConnect_Update(float timeMove) {
             if (mgr.IsConnect(entry->m_Str2.value_or(""))) {
                 info.m_AutoConnect_Show = false;
                 AutoConnect_ToWait();
-                Log("Main Senser : 자동연결 [스캔 패스]");
+                // Logged when the wanted sensor is found connected, not at every pass after.
+                if (!m_AutoConnect_Passed) {
+                    m_AutoConnect_Passed = true;
+                    Log("Main Senser : 자동연결 [스캔 패스]");
+                }
                 return;
             }
+            m_AutoConnect_Passed = false;
             info.m_AutoConnect_Count += 1;
             if (info.m_AutoConnect_Count > kAutoConnectRounds) {
                 info.m_AutoConnect_Show = false;
@@ -590,12 +601,13 @@ void Main_Senser::BlueToothReSet_Update(float timeMove) {
     }
 }
 
-void Main_Senser::Thread_Check(float timeMove) {
-    m_Thread_Times += timeMove;
+void Main_Senser::Thread_Check(float realStep) {
+    m_Thread_Times += realStep;
     if (m_Thread_Times <= kThreadCheck) {
         return;
     }
     m_Thread_Times = 0.0f;
+    Thread_JoinEnded();
     const int beat = m_SenData->m_Thread_Count.load(std::memory_order_relaxed);
     if (beat != m_Thread_CheckCount) {
         m_Thread_CheckCount = beat;
@@ -604,11 +616,36 @@ void Main_Senser::Thread_Check(float timeMove) {
     }
     m_Thread_CheckReset += 1;
     if (m_Thread_CheckReset > kThreadCheckMax) {
+        if (m_Thread_Replaced.size() >= kThreadReplacedMax) {
+            // Workers that never end are not piled up: the stalled one keeps its place.
+            if (!m_Thread_CapLogged) {
+                m_Thread_CapLogged = true;
+                Log("Main Senser : sensor worker stalled; " +
+                    std::to_string(m_Thread_Replaced.size()) +
+                    " replaced workers still running, none started");
+            }
+            return;
+        }
         m_Thread_CheckReset = 0;
-        m_SenData->m_Ready_State.store(0, std::memory_order_release);
+        m_SenData->Ready_Disarm();
         m_SenData->m_Shot_State.store(0, std::memory_order_release);
+        Log("Main Senser : sensor worker stalled; replaced");
         Thread_Start();
     }
+}
+
+void Main_Senser::Thread_JoinEnded() {
+    std::erase_if(m_Thread_Replaced, [this](Worker& worker) {
+        if (worker.ended.valid() &&
+            worker.ended.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        if (worker.thread.joinable()) {
+            worker.thread.join();
+        }
+        m_Thread_CapLogged = false;
+        return true;
+    });
 }
 
 void Main_Senser::Thread_Start() {
@@ -617,14 +654,19 @@ void Main_Senser::Thread_Start() {
     const int generation = m_SenData->m_Thread_Generation.load(std::memory_order_relaxed) + 1;
     m_SenData->m_Thread_Generation.store(generation, std::memory_order_release);
     if (m_Thread.joinable()) {
-        m_Thread_Replaced.push_back(std::move(m_Thread));
+        m_Thread_Replaced.push_back({std::move(m_Thread), std::move(m_Thread_Ended)});
     }
     // The worker gets its own share of the link's queue and flags, never the component.
     BT_ManagerScript* mgr = m_SenMgr.get();
     m_Client = std::make_shared<BT_Client>(
         generation, mgr != nullptr ? mgr->GetLinkShared() : std::make_shared<BT_LinkShared>());
     if (s_ThreadStart) {
-        m_Thread = std::thread([client = m_Client] { client->MainProc(); });
+        std::promise<void> ended;
+        m_Thread_Ended = ended.get_future();
+        m_Thread = std::thread([client = m_Client, ended = std::move(ended)]() mutable {
+            client->MainProc();
+            ended.set_value();
+        });
     }
 }
 
@@ -634,14 +676,29 @@ void Main_Senser::Thread_StopAll() {
     }
     m_SenData->m_Thread_Generation.fetch_add(1, std::memory_order_acq_rel);
     if (m_Thread.joinable()) {
-        m_Thread.join();
+        m_Thread_Replaced.push_back({std::move(m_Thread), std::move(m_Thread_Ended)});
     }
-    for (std::thread& old : m_Thread_Replaced) {
-        if (old.joinable()) {
-            old.join();
+    // Every worker gets the same limit in all: one stuck for good is left behind, so quitting
+    // still ends.
+    const auto deadline = std::chrono::steady_clock::now() + s_ThreadJoinLimit;
+    int left = 0;
+    for (Worker& worker : m_Thread_Replaced) {
+        if (!worker.thread.joinable()) {
+            continue;
         }
+        if (worker.ended.valid() &&
+            worker.ended.wait_until(deadline) != std::future_status::ready) {
+            worker.thread.detach();
+            ++left;
+            continue;
+        }
+        worker.thread.join();
     }
     m_Thread_Replaced.clear();
+    if (left > 0) {
+        Log("Main Senser : " + std::to_string(left) +
+            " sensor worker(s) still running at quit; left behind");
+    }
 }
 
 void Main_Senser::ButClick_BlueToothSetup1() {

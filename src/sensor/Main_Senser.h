@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <cstddef>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,12 +31,14 @@ struct GolfUser;
 // registered sensor is active, connecting registered sensors after a scan, the connection
 // message box, the teardown of a failed connection, the adapter reset through the activity, the
 // sensor keys and swing events (Main_Senser_Keys.cpp), and the watchdog that replaces a stalled
-// worker. Timers count GolfPlay::m_TimeMove; the connection-progress lines go to the platform
-// log in every build. The widgets are handed over by the content that builds the root.
+// worker. Timers count GolfPlay::m_TimeMove, except the watchdog's, which counts the real clock
+// (RealClock) the worker beats on, so a fast headless run never mistakes game time for a stall; the
+// connection-progress lines go to the platform log in every build. The widgets are handed over by
+// the content that builds the root.
 //
-// The worker is the one upward call of this folder: the supervisor starts and restarts the
-// swing folder's BT_Client. Every worker it starts carries a new generation; a destroyed
-// supervisor stops and joins every worker it started, the replaced ones included.
+// The supervisor starts and restarts the sensor worker, the swing folder's BT_Client. Every worker
+// it starts carries a new generation; a destroyed supervisor stops and joins every worker it
+// started, the replaced ones included.
 class Main_Senser : public Component {
   public:
     static constexpr float kLoopDelay = 3.0f;          // s after the loop is enabled
@@ -53,6 +58,10 @@ class Main_Senser : public Component {
     static constexpr int kAutoConnectRounds = 2;       // scan rounds before the box's button
     static constexpr float kThreadCheck = 1.0f;        // s between watchdog checks
     static constexpr int kThreadCheckMax = 5;          // unchanged checks tolerated
+    // Replaced workers that may still be running; while this many are, no other is started.
+    static constexpr std::size_t kThreadReplacedMax = 4;
+    // How long quitting waits for the workers to end; one still running is left behind.
+    static inline std::chrono::milliseconds s_ThreadJoinLimit{2000};
 
     // Whether the supervisor really starts worker threads. Tests that drive the heartbeat by
     // hand switch it off: the workers are then created without a thread.
@@ -64,6 +73,7 @@ class Main_Senser : public Component {
     _GolfLib::GolfSenInfo* m_SenInfo = nullptr;  // the document's sensor registry
     std::shared_ptr<BT_Client> m_Client;         // the current worker
     std::thread m_Thread;                        // its thread
+    std::future<void> m_Thread_Ended;            // ready once its thread body has returned
     float m_ActiveTimes = 0.0f;                  // s since the loop was allowed to run, capped
     bool m_Connect = false;                      // a sensor was active in the previous pass
 
@@ -85,6 +95,8 @@ class Main_Senser : public Component {
     Handle<GameObject> m_MsgBox2;  // the low-battery box
     std::array<Handle<GameObject>, 3> m_MsgBox2_Image;
     Handle<Text> m_MsgBox2_Text;
+
+    bool m_AutoConnect_Passed = false;  // the scan-pass line was logged for this connection
 
     float m_Thread_Times = 0.0f;  // s, watchdog timer
     int m_Thread_CheckCount = 0;  // last heartbeat seen
@@ -122,8 +134,14 @@ class Main_Senser : public Component {
     void TTS_TargetDistance(const _GolfLib::GolfUser& user);
     void TTS_TargetDistance_Android(const std::string& text);
 
-    // Workers whose threads were replaced by the watchdog, joined when the supervisor goes.
-    const std::vector<std::thread>& ReplacedThreads() const { return m_Thread_Replaced; }
+    // A worker's thread and the sign that its body has returned.
+    struct Worker {
+        std::thread thread;
+        std::future<void> ended;
+    };
+    // Workers replaced by the watchdog that had not ended at its last check; each is joined
+    // at the first check after it ends, the rest when the supervisor goes.
+    const std::vector<Worker>& ReplacedThreads() const { return m_Thread_Replaced; }
 
   private:
     void ConnectIcon_Update();
@@ -140,10 +158,15 @@ class Main_Senser : public Component {
     void MsgBox2_Update(float timeMove);
     void InvalidConnect_Check();
     void BlueToothReSet_Update(float timeMove);
-    void Thread_Check(float timeMove);
+    void Thread_Check(float realStep);
     void Thread_Start();
     void Thread_StopAll();
     bool PairingPopupOpen() const;
 
-    std::vector<std::thread> m_Thread_Replaced;
+    // Joins the replaced workers that have ended.
+    void Thread_JoinEnded();
+
+    std::vector<Worker> m_Thread_Replaced;
+    double m_Thread_RealLast = -1.0;  // s on the real clock at the last frame; < 0 before it
+    bool m_Thread_CapLogged = false;  // the cap of replaced workers was logged
 };

@@ -239,7 +239,7 @@ void Main_Senser::SenData_OnButKey_Play_Normal(float timeMove, GolfUser& user) {
     data.m_Ready_Quaternion.Set(Quaternion::identity());
     data.m_Ready_QuaternionInverse.Set(Quaternion::identity());
     if (data.m_Ready_State.load(std::memory_order_acquire) != 0) {
-        data.m_Ready_State.store(0, std::memory_order_release);
+        data.Ready_Disarm();
         data.m_Event_Num1.store(2, std::memory_order_release);
     } else {
         data.m_ShotCount.fetch_add(1);
@@ -249,7 +249,7 @@ void Main_Senser::SenData_OnButKey_Play_Normal(float timeMove, GolfUser& user) {
         data.Move_DataClear();
         data.m_Event_Num1.store(1, std::memory_order_release);
         // Stored last: the worker takes the armed state, and with it the cleared record.
-        data.m_Ready_State.store(1, std::memory_order_release);
+        data.Ready_Arm();
         TTS_TargetDistance(user);
     }
     _GameLib::GameDebug::Log("레디 버튼 : END");

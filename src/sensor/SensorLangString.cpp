@@ -5,132 +5,113 @@
 
 #include "services/GolfLangString.h"
 
-namespace {
-
-// Korean, Japanese and Chinese simplified; the rest read the English text.
-using Own = std::array<std::string_view, 3>;
-
-std::string Pick(int langMode, std::string_view english, const Own& own) {
-    return _GolfLib::GolfLangString::Select(langMode, english, own);
-}
-
-}  // namespace
+using _GolfLib::GolfLangString;
 
 std::string SensorLangString::MsgBox1_Register(int langMode) {
-    static constexpr Own kOwn{"센서 등록하여 주십시오!", "センサーを登録してください！",
-                              "请注册您的传感器！"};
-    return Pick(langMode, "Please register your sensor !", kOwn);
+    static constexpr GolfLangString::Own<3> kOwn{
+        "센서 등록하여 주십시오!", "センサーを登録してください！", "请注册您的传感器！"};
+    return GolfLangString::Select(langMode, "Please register your sensor !", kOwn);
 }
 
 std::string SensorLangString::MsgBox1_Connecting(int langMode) {
-    static constexpr Own kOwn{"연결 중입니다.", "接続中です。", "正在连接。"};
-    return Pick(langMode, "Connecting... ", kOwn);
+    static constexpr GolfLangString::Own<3> kOwn{"연결 중입니다.", "接続中です。", "正在连接。"};
+    return GolfLangString::Select(langMode, "Connecting... ", kOwn);
 }
 
 std::string SensorLangString::MsgBox1_Connect(int langMode) {
-    static constexpr Own kOwn{"연 결", "コネクト", "接続"};
-    return Pick(langMode, "Connect", kOwn);
+    static constexpr GolfLangString::Own<3> kOwn{"연 결", "コネクト", "接続"};
+    return GolfLangString::Select(langMode, "Connect", kOwn);
 }
 
 std::string SensorLangString::MsgBox1_Reset(int langMode) {
-    static constexpr Own kOwn{"초기화 중입니다.", "初期化中です。", "正在初始化。"};
-    return Pick(langMode, "Sensor initialisation.", kOwn);
+    static constexpr GolfLangString::Own<3> kOwn{"초기화 중입니다.", "初期化中です。",
+                                                 "正在初始化。"};
+    return GolfLangString::Select(langMode, "Sensor initialisation.", kOwn);
 }
 
 std::string SensorLangString::MsgBox2_LowBattery(int langMode) {
-    static constexpr Own kOwn{"센서 배터리가 부족합니다.\n센서를 충전하여 주십시오.",
-                              "センサーのバッテリー残量が少なくなっています。",
-                              "传感器电池电量不足。"};
-    return Pick(langMode, "The sensor battery is low.", kOwn);
+    static constexpr GolfLangString::Own<3> kOwn{
+        "센서 배터리가 부족합니다.\n센서를 충전하여 주십시오.",
+        "センサーのバッテリー残量が少なくなっています。", "传感器电池电量不足。"};
+    return GolfLangString::Select(langMode, "The sensor battery is low.", kOwn);
 }
-
-namespace {
-
-// Korean, Japanese, Chinese simplified and Chinese traditional.
-using Own4 = std::array<std::string_view, 4>;
-
-std::string Pick4(int langMode, std::string_view english, const Own4& own) {
-    if (langMode >= 1 && langMode <= 4) {
-        return std::string(own[static_cast<std::size_t>(langMode - 1)]);
-    }
-    return std::string(english);
-}
-
-}  // namespace
 
 std::string SensorLangString::Pop1_ScanTitle(int langMode) {
-    static constexpr Own4 kOwn{"검색된 센서", "検索されたセンサー", "搜索到的传感器",
-                               "搜尋到的感測器"};
-    return Pick4(langMode, "Searched Sensors", kOwn);
+    static constexpr GolfLangString::Own<4> kOwn{"검색된 센서", "検索されたセンサー",
+                                                 "搜索到的传感器", "搜尋到的感測器"};
+    return GolfLangString::Select(langMode, "Searched Sensors", kOwn);
 }
 
 std::string SensorLangString::Pop1_ListTitle(int langMode) {
-    static constexpr Own4 kOwn{"등록된 센서", "登録されたセンサー", "已注册的传感器",
-                               "已註冊的感測器"};
-    return Pick4(langMode, "Registered Sensor", kOwn);
+    static constexpr GolfLangString::Own<4> kOwn{"등록된 센서", "登録されたセンサー",
+                                                 "已注册的传感器", "已註冊的感測器"};
+    return GolfLangString::Select(langMode, "Registered Sensor", kOwn);
 }
 
 std::string SensorLangString::Pop1_ButScan(int langMode) {
-    static constexpr Own4 kOwn{"검 색", "検索", "搜索", "搜尋"};
-    return Pick4(langMode, "Search", kOwn);
+    static constexpr GolfLangString::Own<4> kOwn{"검 색", "検索", "搜索", "搜尋"};
+    return GolfLangString::Select(langMode, "Search", kOwn);
 }
 
 std::string SensorLangString::Pop1_ButExit(int langMode) {
-    static constexpr Own4 kOwn{"닫 기", "閉じる", "关闭", "關閉"};
-    return Pick4(langMode, "Close", kOwn);
+    static constexpr GolfLangString::Own<4> kOwn{"닫 기", "閉じる", "关闭", "關閉"};
+    return GolfLangString::Select(langMode, "Close", kOwn);
 }
 
 std::string SensorLangString::Pop1_Message(int code, int langMode) {
     switch (code) {
         case 200: {
-            static constexpr Own4 kOwn{"센서를 검색 중입니다.", "センサーを検索しています。",
-                                       "正在搜索传感器。", "正在搜尋感測器。"};
-            return Pick4(langMode, "Searching sensor.", kOwn);
+            static constexpr GolfLangString::Own<4> kOwn{"센서를 검색 중입니다.",
+                                                         "センサーを検索しています。",
+                                                         "正在搜索传感器。", "正在搜尋感測器。"};
+            return GolfLangString::Select(langMode, "Searching sensor.", kOwn);
         }
         case 301: {
-            static constexpr Own4 kOwn{"센서 등록에 성공하였습니다.",
-                                       "センサーの登録に成功しました。", "传感器注册成功。",
-                                       "感測器註冊成功。"};
-            return Pick4(langMode, "Sensor registration succeeded.", kOwn);
+            static constexpr GolfLangString::Own<4> kOwn{"센서 등록에 성공하였습니다.",
+                                                         "センサーの登録に成功しました。",
+                                                         "传感器注册成功。", "感測器註冊成功。"};
+            return GolfLangString::Select(langMode, "Sensor registration succeeded.", kOwn);
         }
         case 302:
         case 402:
         case 502: {
-            static constexpr Own4 kOwn{"목록에서 선택하여 주십시오.",
-                                       "リストから選択してください。", "请从列表中选择。",
-                                       "請從列表中選擇。"};
-            return Pick4(langMode, "Please make a selection from the list.", kOwn);
+            static constexpr GolfLangString::Own<4> kOwn{"목록에서 선택하여 주십시오.",
+                                                         "リストから選択してください。",
+                                                         "请从列表中选择。", "請從列表中選擇。"};
+            return GolfLangString::Select(langMode, "Please make a selection from the list.", kOwn);
         }
         case 303: {
-            static constexpr Own4 kOwn{"이미 등록되어 있습니다.", "すでに登録されています。",
-                                       "已经注册。", "已經註冊。"};
-            return Pick4(langMode, "Already registered.", kOwn);
+            static constexpr GolfLangString::Own<4> kOwn{
+                "이미 등록되어 있습니다.", "すでに登録されています。", "已经注册。", "已經註冊。"};
+            return GolfLangString::Select(langMode, "Already registered.", kOwn);
         }
         case 304: {
-            static constexpr Own kOwn{"등록할 수 없습니다.\n최대 등록 개수입니다.",
-                                      "登録できません。\n最大登録数です。",
-                                      "无法注册。\n已达到最大注册数量。"};
-            return Pick(langMode, "Unable to register.\nMaximum enrollment count.", kOwn);
+            static constexpr GolfLangString::Own<3> kOwn{
+                "등록할 수 없습니다.\n최대 등록 개수입니다.", "登録できません。\n最大登録数です。",
+                "无法注册。\n已达到最大注册数量。"};
+            return GolfLangString::Select(langMode,
+                                          "Unable to register.\nMaximum enrollment count.", kOwn);
         }
         case 401: {
-            static constexpr Own kOwn{"삭제하였습니다.", "削除しました。", "已删除。"};
-            return Pick(langMode, "Deleted them.", kOwn);
+            static constexpr GolfLangString::Own<3> kOwn{"삭제하였습니다.", "削除しました。",
+                                                         "已删除。"};
+            return GolfLangString::Select(langMode, "Deleted them.", kOwn);
         }
         case 500: {
-            static constexpr Own4 kOwn{"연결 중입니다. ", "接続中です。", "正在连接。",
-                                       "正在連接。"};
-            return Pick4(langMode, "Connecting... ", kOwn);
+            static constexpr GolfLangString::Own<4> kOwn{"연결 중입니다. ", "接続中です。",
+                                                         "正在连接。", "正在連接。"};
+            return GolfLangString::Select(langMode, "Connecting... ", kOwn);
         }
         case 501: {
-            static constexpr Own4 kOwn{"성공 !", "成功 !", "成功 !", "成功 !"};
-            return Pick4(langMode, "Success !", kOwn);
+            static constexpr GolfLangString::Own<4> kOwn{"성공 !", "成功 !", "成功 !", "成功 !"};
+            return GolfLangString::Select(langMode, "Success !", kOwn);
         }
         case 503:
         case 504: {
-            static constexpr Own4 kOwn{"센서 호출에 실패하였습니다.",
-                                       "センサーの呼び出しに失敗しました。", "调用传感器失败。",
-                                       "呼叫感測器失敗。"};
-            return Pick4(langMode, "Failed to invoke sensor.", kOwn);
+            static constexpr GolfLangString::Own<4> kOwn{"센서 호출에 실패하였습니다.",
+                                                         "センサーの呼び出しに失敗しました。",
+                                                         "调用传感器失败。", "呼叫感測器失敗。"};
+            return GolfLangString::Select(langMode, "Failed to invoke sensor.", kOwn);
         }
         default:
             return " ";
@@ -147,7 +128,7 @@ std::string SensorLangString::Safety2_Message(int piece, int langMode) {
         "Please enable Bluetooth when connecting sensor.\n\n",
         "[ Touch mode method without sensors ]\n",
         "Touch the ball and push it up."};
-    static constexpr std::array<Own4, 8> kOwn{{
+    static constexpr std::array<GolfLangString::Own<4>, 8> kOwn{{
         {"◈  센서 연결 방식 설정  ◈\n", "◈  センサー接続方式の設定  ◈\n",
          "◈  传感器连接方式设置  ◈\n", "◈  感測器連接方式設定  ◈\n"},
         {"센서를 연결하여 즐기는 게임입니다.\n", "センサーを接続して遊ぶゲームです。\n",
@@ -170,23 +151,25 @@ std::string SensorLangString::Safety2_Message(int piece, int langMode) {
         return {};
     }
     const auto n = static_cast<std::size_t>(piece);
-    return Pick4(langMode, kEnglish[n], kOwn[n]);
+    return GolfLangString::Select(langMode, kEnglish[n], kOwn[n]);
 }
 
 std::string SensorLangString::Safety2_Button(int button, int langMode) {
     if (button == 0) {
-        static constexpr Own4 kOwn{"센서 [ YES ]", "センサー [ YES ]", "传感器 [ YES ]",
-                                   "感測器 [ YES ]"};
-        return Pick4(langMode, "Sensors [ YES ]", kOwn);
+        static constexpr GolfLangString::Own<4> kOwn{"센서 [ YES ]", "センサー [ YES ]",
+                                                     "传感器 [ YES ]", "感測器 [ YES ]"};
+        return GolfLangString::Select(langMode, "Sensors [ YES ]", kOwn);
     }
-    static constexpr Own4 kOwn{"센서 [ NO ]", "センサー [ NO ]", "传感器 [ NO ]", "感測器 [ NO ]"};
-    return Pick4(langMode, "Sensors [ NO ]", kOwn);
+    static constexpr GolfLangString::Own<4> kOwn{"센서 [ NO ]", "センサー [ NO ]", "传感器 [ NO ]",
+                                                 "感測器 [ NO ]"};
+    return GolfLangString::Select(langMode, "Sensors [ NO ]", kOwn);
 }
 
 std::string SensorLangString::MsgBox01_LowBattery(int langMode) {
-    static constexpr Own kOwn{
+    static constexpr GolfLangString::Own<3> kOwn{
         "센서의 배터리가 부족합니다 !\n충전 후 사용하여 주십시오",
         "センサーのバッテリーが少なくなっています !\n充電してからご使用ください",
         "传感器电池电量低 !\n请充电后使用"};
-    return Pick(langMode, "The battery of the sensor is low !\nPlease use after charging", kOwn);
+    return GolfLangString::Select(
+        langMode, "The battery of the sensor is low !\nPlease use after charging", kOwn);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -99,6 +101,8 @@ class GolfLangString {
     static std::string But_Next(int langMode);
     static std::string MsgBox_PlayGameExit(int langMode);
     static std::string MsgBox_ProgramExit(int langMode);
+    // A settings file could not be saved: the change holds until the game ends.
+    static std::string MsgBox_SaveFailed(int langMode);
     static std::string GameMode_PuttingPractice(int langMode);
     static std::string GameMode_DrivingRange(int langMode);
     static std::string GameMode_MiniPutShort(int langMode);
@@ -180,6 +184,14 @@ class GolfLangString {
     // Every string table of the game picks its texts with it.
     static std::string Select(int langMode, std::string_view english,
                               std::span<const std::string_view> own, int firstMode = 1);
+    // A table of own texts from Korean on: Korean, Japanese, Chinese simplified and Chinese
+    // traditional; a table of three leaves Chinese traditional to the English text.
+    template <std::size_t N = 4>
+    using Own = std::array<std::string_view, N>;
+    // Select over a table of all four, also written out in place as a braced list.
+    static std::string Select(int langMode, std::string_view english, const Own<4>& own) {
+        return Select(langMode, english, std::span<const std::string_view>(own));
+    }
 };
 
 }  // namespace _GolfLib

@@ -103,6 +103,17 @@ std::string GolfLangString::MsgBox_ProgramExit(int langMode) {
     return Select(langMode, "Do you want to finish a program?", kOwn);
 }
 
+std::string GolfLangString::MsgBox_SaveFailed(int langMode) {
+    static constexpr Table4 kOwn{
+        "설정을 저장하지 못했습니다.\n게임을 끝낼 때까지만 적용됩니다.",
+        "設定を保存できませんでした。\nゲームを終了するまで有効です。",
+        "无法保存设置。\n设置仅在游戏结束前有效。",
+        "無法儲存設定。\n設定僅在遊戲結束前有效。",
+    };
+    return Select(langMode, "The setting could not be saved.\nIt applies until the game ends.",
+                  kOwn);
+}
+
 std::string GolfLangString::GameMode_PuttingPractice(int langMode) {
     static constexpr Table3 kOwn{"퍼팅 연습", "パッティング練習", "推杆练习"};
     return Select(langMode, "PUTTING PRACTICE", kOwn);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/GolfReturn.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -36,8 +37,7 @@ bool CourseDataFiles::SameLength(const std::string& a, const std::string& b) {
 }
 
 std::string CourseDataFiles::FirstLine(const std::string& path) {
-    const auto lines = FileSystem::ReadAllLines(path);
-    return lines && !lines->empty() ? lines->front() : std::string();
+    return FileSystem::ReadFirstLine(path, FileSystem::kMaxLineBytes).value_or("");
 }
 
 std::string CourseDataFiles::VersionPath(const std::string& tree) {
@@ -74,7 +74,9 @@ bool CourseDataFiles::CopyInto(const std::string& tree, const std::string& from,
     if (ec || !Below(root, folder) || fs::is_symlink(fs::symlink_status(target, ec))) {
         return false;
     }
-    return FileSystem::Copy(from, (folder / target.filename()).string(), true);
+    // A temporary file beside the target renamed into place: a copy cut short by a crash
+    // never leaves a short file under the target's name.
+    return AtomicFile::CopyFile(from, (folder / target.filename()).string());
 }
 
 bool CourseDataFiles::CopyInto(const std::string& tree, const _GolfLib::GolfReturn& pair) {

@@ -18,7 +18,8 @@ class CourseDataFiles {
     static std::int64_t FileSize(const std::string& path);
     // True when both files exist and have the same byte size.
     static bool SameLength(const std::string& a, const std::string& b);
-    // The first line of a text file, "" when it is missing or empty.
+    // The first line of a text file, "" when it is missing or empty, or its first line is longer
+    // than FileSystem::kMaxLineBytes (refused with one log line; only that much is read).
     static std::string FirstLine(const std::string& path);
     // tree + "/Version.txt".
     static std::string VersionPath(const std::string& tree);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/GolfDocment.h"
+#include "platform/core/VersionCompare.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -16,7 +17,6 @@
 #include "shell/ActivityBridge.h"
 #include "shell/CourseDataFiles.h"
 #include "shell/ShellLangString.h"
-#include "shell/VersionCompare.h"
 
 using _GolfLib::_COMPILE_COMPANY;
 using _GolfLib::_GAME_MODE;
@@ -139,14 +139,23 @@ void Game_Update::Update_Refused(const std::string& reason) {
 void Game_Update::Course_CheckVersion() {
     const std::string base = CourseDataFiles::VersionPath(GolfDocment::m_Directory_CouseBase);
     const std::string play = CourseDataFiles::VersionPath(GolfDocment::m_Directory_CousePlay);
+    const std::string back = CourseDataFiles::VersionPath(GolfDocment::m_Directory_CouseBack);
     const auto b = CourseDataFiles::FileSize(base);
-    const auto p = CourseDataFiles::FileSize(play);
-    if (b != 0 && p != 0) {
-        m_Course_FileCopy = VersionCompare::Compare(CourseDataFiles::FirstLine(base),
-                                                    CourseDataFiles::FirstLine(play)) > 0;
-    } else {
-        m_Course_FileCopy = b != 0;
+    if (b == 0) {
+        m_Course_FileCopy = false;
+        return;
     }
+    // A tree without a version mark is older than any base: its copy never finished.
+    const std::string baseVersion = CourseDataFiles::FirstLine(base);
+    const auto newer = [&](const std::string& tree) {
+        return CourseDataFiles::FileSize(tree) == 0
+                   ? 1
+                   : VersionCompare::Compare(baseVersion, CourseDataFiles::FirstLine(tree));
+    };
+    const int overPlay = newer(play);
+    // The backup tree is checked too, so an update cut short between the play tree's mark and
+    // the backup's is finished; an older base never overwrites a newer play tree.
+    m_Course_FileCopy = overPlay > 0 || (overPlay == 0 && newer(back) > 0);
 }
 
 void Game_Update::Course_SetupFileList() {
@@ -161,11 +170,6 @@ void Game_Update::Course_SetupFileList() {
     if (!FileSystem::IsDirectory(base) || !FileSystem::IsDirectory(play) ||
         !FileSystem::IsDirectory(back)) {
         return;
-    }
-    const std::string baseVersion = CourseDataFiles::VersionPath(base);
-    if (CourseDataFiles::FileSize(baseVersion) > 0) {
-        m_Course_FileList1.push_back(Pair(baseVersion, CourseDataFiles::VersionPath(play)));
-        m_Course_FileList2.push_back(Pair(baseVersion, CourseDataFiles::VersionPath(back)));
     }
     for (int index : GolfDocment::m_Directory_CouseList) {
         const std::string folder = CourseDataFiles::FolderName(index);
@@ -186,6 +190,13 @@ void Game_Update::Course_SetupFileList() {
                 m_Course_FileList2.push_back(Pair(source, toBack + "/" + name));
             }
         }
+    }
+    // The version marks go last: a tree claims the new version only once every file of it is
+    // in place and checked, so an update cut short anywhere is redone at the next start.
+    const std::string baseVersion = CourseDataFiles::VersionPath(base);
+    if (CourseDataFiles::FileSize(baseVersion) > 0) {
+        m_Course_FileList1.push_back(Pair(baseVersion, CourseDataFiles::VersionPath(play)));
+        m_Course_FileList2.push_back(Pair(baseVersion, CourseDataFiles::VersionPath(back)));
     }
 }
 
@@ -216,8 +227,11 @@ void Game_Update::Course_Update() {
     m_Course_FileTimes += dt;
     if (m_Course_FileTimes > kCopyCheckTime) {
         m_Course_FileTimes = 0.0f;
-        const GolfReturn& pair = m_Course_FileList1[static_cast<std::size_t>(m_Course_FileCount)];
-        if (CourseDataFiles::SameLength(pair.m_Str1.value_or(""), pair.m_Str2.value_or(""))) {
+        const auto i = static_cast<std::size_t>(m_Course_FileCount);
+        const GolfReturn& toPlay = m_Course_FileList1[i];
+        const GolfReturn& toBack = m_Course_FileList2[i];
+        if (CourseDataFiles::SameLength(toPlay.m_Str1.value_or(""), toPlay.m_Str2.value_or("")) &&
+            CourseDataFiles::SameLength(toBack.m_Str1.value_or(""), toBack.m_Str2.value_or(""))) {
             ++m_Course_FileCount;
             if (m_Course_FileCount >= total) {
                 m_State = kState_CopyDone;
@@ -260,12 +274,7 @@ void Game_Update::ShowFailure() {
     PlatformLog::Write("update chain: course data copy failed at '" + pair.m_Str1.value_or("") +
                        "'");
     Text::SetText(m_CopyFile_Name, ShellLangString::FileError(GolfDocment::gPlay.GetLangMode()));
-    // Without the new version mark the next start copies the course data again.
-    if (!m_Course_FileList1.empty() &&
-        m_Course_FileList1.front().m_Str2 ==
-            CourseDataFiles::VersionPath(GolfDocment::m_Directory_CousePlay)) {
-        FileSystem::Remove(*m_Course_FileList1.front().m_Str2);
-    }
+    // The version marks come last and were not written, so the next start copies again.
     m_Course_FailTimes = 0.0f;
     m_State = kState_CopyFailed;
 }

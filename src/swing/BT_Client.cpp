@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "model/BT_LinkShared.h"
 #include "model/GolfClub.h"
 #include "model/GolfDocment.h"
 #include "model/GolfSenData.h"
@@ -12,7 +13,6 @@
 #include "model/GolfViewMode.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/os/SleepService.h"
-#include "sensor/BT_LinkShared.h"
 #include "services/GolfUtil.h"
 
 using _GolfLib::GolfDocment;
@@ -45,7 +45,7 @@ BT_Client::BT_Client(int generation, std::shared_ptr<BT_LinkShared> link)
     : m_Generation(generation),
       m_Link(std::move(link)),
       m_SenData(GolfDocment::m_SenData),
-      m_Result(BT_ResultSeam::Create(m_Random)) {}
+      m_Result(SwingAnalysis::Create(m_Random)) {}
 
 bool BT_Client::Current() const {
     return m_SenData.m_Thread_Generation.load(std::memory_order_acquire) == m_Generation;
@@ -77,6 +77,7 @@ bool BT_Client::Pass() {
     if (!Current()) {
         return false;
     }
+    Ready_Disarmed();
     if (!CheckState2()) {
         return true;
     }
@@ -104,6 +105,18 @@ bool BT_Client::Pass() {
     ReadyCheckTime(*user);
     ShotState(*user);
     return true;
+}
+
+void BT_Client::Ready_Disarmed() {
+    if (!m_SenData.m_Ready_Disarm.exchange(false, std::memory_order_acq_rel) || !Current()) {
+        return;
+    }
+    m_SenData.m_Ready_State.store(0, std::memory_order_release);
+    m_SenData.m_Ready_CheckTimes.store(0.0f, std::memory_order_relaxed);
+}
+
+void BT_Client::SetArmHook(std::function<void()> hook) {
+    s_ArmHook = std::move(hook);
 }
 
 void BT_Client::Ready_ReSet() {
@@ -214,8 +227,16 @@ void BT_Client::ReadyCheckTime(GolfUser&) {
     if (!(still > kReadyTime)) {
         return;
     }
+    if (s_ArmHook) {
+        s_ArmHook();
+    }
+    // Armed to address-taken only if still armed: a disarm from the main thread since the check
+    // above wins.
+    int armed = 1;
+    if (!m_SenData.m_Ready_State.compare_exchange_strong(armed, 2, std::memory_order_acq_rel)) {
+        return;
+    }
     m_SenData.m_Ready_Slot.store(m_SenData.m_Move_Slot.load(std::memory_order_relaxed));
-    m_SenData.m_Ready_State.store(2, std::memory_order_release);
     m_SenData.m_Ready_CheckTimes.store(0.0f, std::memory_order_relaxed);
     m_SenData.m_Event_Num1.store(3, std::memory_order_release);
     m_SenData.m_Shot_State.store(1, std::memory_order_release);

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "model/QueueQuaternionData.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
 #include "platform/core/Vector3.h"
 #include "platform/core/Vector4.h"
-#include "sensor/QueueQuaternionData.h"
-#include "swing/BT_ResultSeam.h"
+#include "swing/SwingAnalysis.h"
 
 struct BT_LinkShared;
 
@@ -52,12 +53,17 @@ class BT_Client {
     // The worker's own random source, which the swing analysis draws from; seed or script it
     // before the worker thread starts.
     RandomSource& AnalysisRandom() { return m_Random; }
+    // Test hook: runs on the worker between its check that the detector is armed and still and
+    // its taking of the address. Install it before the worker starts, clear it after the join.
+    static void SetArmHook(std::function<void()> hook);
 
   private:
     friend class BT_ClientProbe;
 
     bool Current() const;
     void Ready_ReSet();
+    // Serves a disarm request of the main thread (GolfSenData::Ready_Disarm).
+    void Ready_Disarmed();
     static bool CheckState1() { return true; }
     static bool CheckState2();
     bool CheckState3();
@@ -86,6 +92,8 @@ class BT_Client {
     void Finish();
     // ShotDir_GetCount for the user's forward direction.
     int ForwardCount(const _GolfLib::GolfUser& user) const;
+
+    static inline std::function<void()> s_ArmHook;
 
     const int m_Generation;
     std::shared_ptr<BT_LinkShared> m_Link;
@@ -129,5 +137,5 @@ class BT_Client {
     Vector3 m_ShotCheck3_EulerNum = {};
     Vector3 m_ShotCheck3_EulerAbs = {};  // E
     RandomSource m_Random;
-    std::unique_ptr<BT_ResultSeam> m_Result;
+    std::unique_ptr<SwingAnalysis> m_Result;
 };

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/core/Vector3.h"
-#include "swing/BT_ResultSeam.h"
+#include "swing/SwingAnalysis.h"
 
 class RandomSource;
 
@@ -23,7 +23,7 @@ struct GolfUser;
 //
 // Angles are degrees, m_Speed_Angle degrees per sample of 5 ms, the other speeds m/s except
 // m_SpeedEx_World (scene units per second), counts samples of 5 ms.
-class BT_Result final : public BT_ResultSeam {
+class BT_Result final : public SwingAnalysis {
   public:
     using GolfUser = _GolfLib::GolfUser;
     using GolfQuatData = _GolfLib::GolfQuatData;
@@ -71,7 +71,7 @@ class BT_Result final : public BT_ResultSeam {
     bool m_SwingBack_Use = false;                     // a back-swing class was found
     int m_SwingBack_ImgNum = 0;                       // back-swing class -2 to 2
 
-    // BT_ResultSeam: the worker's calls.
+    // SwingAnalysis: the worker's calls.
     void Set(GolfUser& user) override;
     bool CheckImpact() const override { return m_CheckImpact; }
     bool CheckRange() const override { return m_CheckRange; }
@@ -286,6 +286,10 @@ class BT_Result final : public BT_ResultSeam {
     static float LineAngleTopOf(const GolfQuatData& s);
     // Euler angles of the rotation since the address, each wrapped one step.
     static Vector3 EulerSinceAddress(const GolfQuatData& s);
+    // Writes measure(sample) of the 20 samples from key - 10 on into `table`; a missing sample
+    // leaves its entry as it was.
+    void FillLineTable(int key, std::array<float, 20>& table,
+                       float (*measure)(const GolfQuatData&)) const;
 
     // The source of the analysis' draws: the worker's own.
     RandomSource& m_Random;

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "model/GolfCompile.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/render/GlAssets.h"
 #include "platform/render/GlImageFile.h"
 #include "platform/render/Texture2D.h"
@@ -58,6 +62,34 @@ TEST(GreenPropsArtTest, RingTextureDrawsTheCircleOverTheSquare) {
     const float inside = texture->GetPixel(n / 2, n / 2).a;
     EXPECT_GT(inside, 0.0f);
     EXPECT_LT(inside, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// The flag stick and its cloth collide with the golf ball, which tells them by their tags: the
+// stick a thin capsule along it, the cloth a thin box across its face.
+TEST(GreenPropsFlagTest, TheStickAndTheClothCarryTaggedColliders) {
+    Harness h;
+    GameObject* root = GameObject::Create("MainProcessor");
+    GreenProps::Build(root->transform(), nullptr);
+    Transform* flag = root->transform()->Find("GolfFlagStick/FlagStick");
+    ASSERT_NE(flag, nullptr);
+    GameObject* stick = flag->Find("Stick")->gameObject();
+    GameObject* cloth = flag->Find("Flag")->gameObject();
+    EXPECT_EQ(stick->tag(), "FLAG_STICK");
+    EXPECT_EQ(cloth->tag(), "FLAG_CLOTH");
+    const auto* capsule = stick->GetComponent<CapsuleCollider>();
+    ASSERT_NE(capsule, nullptr);
+    EXPECT_EQ(capsule->direction(), 1);
+    EXPECT_LT(capsule->radius(), 0.02f);
+    EXPECT_GT(capsule->height(), 2.0f);
+    const auto* box = cloth->GetComponent<BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_LT(box->size().z * cloth->transform()->lossyScale().z, 0.05f);
+    EXPECT_FALSE(capsule->isTrigger());
+    EXPECT_FALSE(box->isTrigger());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "ContentRegistry.h"
+#include "fixtures/FixtureScenes.h"
 #include "fixtures/ScreenTour.h"
 #include "model/GolfDocment.h"
 #include "platform/os/AppPaths.h"
@@ -30,6 +31,7 @@ class ScreenCheckTest : public ::testing::TestWithParam<Case> {
         AppPaths::SetDataFolder(top_.string());
         _GolfLib::GolfDocment::Reset();
         RegisterAllContent();
+        RegisterFixtureScenes();
         // The replay's pictures come from a camera.
         h_.UseSyntheticCamera();
         fonts_.InstallTextMetrics();

@@ -11,7 +11,6 @@
 #include FT_FREETYPE_H
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +22,7 @@
 
 #include "ContentRegistry.h"
 #include "XvfbSelfRun.h"
+#include "fixtures/FixtureScenes.h"
 #include "fixtures/FrontendFixture.h"
 #include "fixtures/VideoReplayFixture.h"
 #include "platform/camera/SyntheticCamera.h"
@@ -38,6 +38,7 @@
 #include "platform/widgets/FontAtlas.h"
 #include "platform/widgets/RectTransform.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 #include "ui/PopVideo1.h"
 
 namespace {
@@ -143,13 +144,6 @@ int ExpectedInk(FT_Face face, std::string_view text, int px) {
 
 class FrontendWindow : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tovarix_frontend_" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs tovarix on a fixture scene under Xvfb for `frames` frames; the exit status.
     int RunTovarix(const std::string& scene = fx::kScene, int frames = 5,
                    const std::string& extra = {}) {
@@ -166,7 +160,7 @@ class FrontendWindow : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir_;
+    TestFolder dir_{"tovarix_frontend"};
 };
 
 TEST_F(FrontendWindow, FixtureShowsEachPartInItsPlace) {
@@ -185,6 +179,7 @@ TEST_F(FrontendWindow, FixtureShowsEachPartInItsPlace) {
     // The same scene, headless, says where things are.
     Harness harness;
     RegisterAllContent();
+    RegisterFixtureScenes();
     ASSERT_TRUE(harness.LoadScene(fx::kScene));
     harness.Step();
     const Camera* cam = Camera::main();
@@ -327,6 +322,7 @@ TEST_F(FrontendWindow, ReplayShowsTheSyntheticCamerasPictureInItsPlace) {
     // The picture's place, from the popup built headless.
     Harness harness;
     RegisterAllContent();
+    RegisterFixtureScenes();
     ASSERT_TRUE(harness.LoadScene(PopVideo1::kSceneName));
     harness.Step();
     const std::optional<Vector2> centre = harness.WidgetCentre("PopVideo1/Picture");

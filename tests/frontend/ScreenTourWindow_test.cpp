@@ -15,6 +15,7 @@
 #include "ContentRegistry.h"
 #include "WindowRig.h"
 #include "XvfbSelfRun.h"
+#include "fixtures/FixtureScenes.h"
 #include "fixtures/ScreenTour.h"
 #include "fixtures/VideoReplayFixture.h"
 #include "model/GolfDocment.h"
@@ -72,6 +73,7 @@ class ScreenTourWindowInner : public ::testing::Test {
         frontend_test::WindowRig rig;
         ASSERT_TRUE(rig.Open("screen tour"));
         RegisterAllContent();
+        RegisterFixtureScenes();
         if (screen_ == "Replay") {
             // The replay's own scene, as `tovarix --scene VideoReplayFixture` opens it: its
             // frame clock alone drives the playback.

@@ -15,6 +15,7 @@
 #include "platform/os/PlatformLog.h"
 #include "platform/render/GlAssets.h"
 #include "platform/render/GlImageFile.h"
+#include "platform/render/Texture2D.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/GUI.h"
 #include "platform/widgets/Image.h"
@@ -59,13 +60,13 @@ Coverage CoverageOf(const ImDrawData& data, const Color& color) {
                 if (v[0]->col != want || v[1]->col != want || v[2]->col != want) {
                     continue;
                 }
-                const double a =
-                    std::fabs((v[1]->pos.x - v[0]->pos.x) * (v[2]->pos.y - v[0]->pos.y) -
-                              (v[2]->pos.x - v[0]->pos.x) * (v[1]->pos.y - v[0]->pos.y)) *
-                    0.5;
+                const double a = static_cast<double>(std::fabs(
+                                     (v[1]->pos.x - v[0]->pos.x) * (v[2]->pos.y - v[0]->pos.y) -
+                                     (v[2]->pos.x - v[0]->pos.x) * (v[1]->pos.y - v[0]->pos.y))) *
+                                 0.5;
                 c.area += a;
-                c.cx += a * (v[0]->pos.x + v[1]->pos.x + v[2]->pos.x) / 3.0;
-                c.cy += a * (v[0]->pos.y + v[1]->pos.y + v[2]->pos.y) / 3.0;
+                c.cx += a * static_cast<double>(v[0]->pos.x + v[1]->pos.x + v[2]->pos.x) / 3.0;
+                c.cy += a * static_cast<double>(v[0]->pos.y + v[1]->pos.y + v[2]->pos.y) / 3.0;
                 for (const ImDrawVert* p : v) {
                     c.min.x = std::min(c.min.x, p->pos.x);
                     c.min.y = std::min(c.min.y, p->pos.y);
@@ -83,6 +84,33 @@ Coverage CoverageOf(const ImDrawData& data, const Color& color) {
     }
     return c;
 }
+
+// An assets folder of its own holding one white image of w x h at `path` (".png" added),
+// gone again with the object.
+class TempAssets {
+  public:
+    TempAssets(const std::string& tag, const std::string& path, int w, int h)
+        : root_(std::filesystem::temp_directory_path() /
+                ("tovarix_" + tag + "_" + std::to_string(getpid()))) {
+        const std::filesystem::path file = root_ / (path + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        GlImage image(w, h);
+        std::fill(image.rgba.begin(), image.rgba.end(), std::uint8_t{255});
+        written_ = GlImageFile::WritePng(file.string(), image);
+        AppPaths::SetAssetsFolder(root_.string());
+    }
+    ~TempAssets() {
+        AppPaths::SetAssetsFolder("");
+        std::filesystem::remove_all(root_);
+    }
+    TempAssets(const TempAssets&) = delete;
+    TempAssets& operator=(const TempAssets&) = delete;
+    bool written() const { return written_; }
+
+  private:
+    std::filesystem::path root_;
+    bool written_ = false;
+};
 
 int LogLinesWith(const std::string& part) {
     int n = 0;
@@ -175,23 +203,19 @@ TEST_F(WidgetDrawerTest, MissingSpriteDrawsAPlainPanelAndSaysSoOnce) {
 }
 
 TEST_F(WidgetDrawerTest, SpritesComeFromTheAssetsByResourcePath) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("tovarix_sprites_" + std::to_string(getpid()));
-    std::filesystem::create_directories(root / "Ui");
-    GlImage dot(4, 2);
-    std::fill(dot.rgba.begin(), dot.rgba.end(), std::uint8_t{255});
-    ASSERT_TRUE(GlImageFile::WritePng((root / "Ui" / "Dot.png").string(), dot));
-    AppPaths::SetAssetsFolder(root.string());
-
     constexpr Color kColor{0.3f, 0.9f, 0.3f, 1.0f};
     GameObject* go = CentredWidget("Sprite", {200.0f, 200.0f});
     auto* image = go->AddComponent<Image>();
     image->setColor(kColor);
     image->setSprite("Ui/Dot");
     image->setPreserveAspect(true);
-    const ImDrawData& data = Draw();
-    AppPaths::SetAssetsFolder("");
-    std::filesystem::remove_all(root);
+    const ImDrawData* drawn = nullptr;
+    {
+        const TempAssets assets("sprites", "Ui/Dot", 4, 2);
+        ASSERT_TRUE(assets.written());
+        drawn = &Draw();
+    }
+    const ImDrawData& data = *drawn;
 
     EXPECT_EQ(drawer_.lastStats().panels, 0);
     const Coverage cov = CoverageOf(data, kColor);
@@ -206,6 +230,34 @@ TEST_F(WidgetDrawerTest, SpritesComeFromTheAssetsByResourcePath) {
         }
     }
     EXPECT_TRUE(spriteTexture);
+    EXPECT_EQ(LogLinesWith("sprite"), 0);
+}
+
+// A texture registered in memory under a sprite's path is drawn before the file there: its
+// shape, not the file's, sets the preserved aspect, and nothing is reported missing.
+TEST_F(WidgetDrawerTest, RegisteredTexturesComeBeforeSpriteFiles) {
+    auto wide = Texture2D::Create(4, 2);
+    wide->Fill(Color::white());
+    Texture2D::RegisterResource("Hole/Map", wide);
+    constexpr Color kColor{0.2f, 0.4f, 0.9f, 1.0f};
+    GameObject* go = CentredWidget("Map", {200.0f, 200.0f});
+    auto* image = go->AddComponent<Image>();
+    image->setColor(kColor);
+    image->setSprite("Hole/Map");
+    image->setPreserveAspect(true);
+    const ImDrawData* drawn = nullptr;
+    {
+        const TempAssets assets("registered", "Hole/Map", 2, 4);
+        ASSERT_TRUE(assets.written());
+        drawn = &Draw();
+    }
+    Texture2D::UnregisterResource("Hole/Map");
+    const ImDrawData& data = *drawn;
+
+    EXPECT_EQ(drawer_.lastStats().panels, 0);
+    const Coverage cov = CoverageOf(data, kColor);
+    EXPECT_NEAR(cov.max.x - cov.min.x, 200.0f, 0.01f);
+    EXPECT_NEAR(cov.max.y - cov.min.y, 100.0f, 0.01f);
     EXPECT_EQ(LogLinesWith("sprite"), 0);
 }
 
@@ -275,6 +327,52 @@ TEST_F(WidgetDrawerTest, ImmediateGuiIsDrawnAboveTheWidgets) {
     const int guiList = data.CmdListsCount - 1;
     EXPECT_LT(*widget.lists.begin(), guiList);
     EXPECT_GT(data.CmdLists[guiList]->VtxBuffer.Size, 0);
+}
+
+// Draws a texture at a GUI rect each frame, tinted.
+class TextureOverlay : public Component {
+  public:
+    std::shared_ptr<Texture2D> texture;
+    Rect rect{};
+    void OnGUI() override {
+        GUI::setColor({0.2f, 0.6f, 1.0f, 1.0f});
+        GUI::DrawTexture(rect, texture);
+    }
+};
+
+// The texture covers exactly its rect (GUI coordinates are the draw lists' own), tinted by the
+// GUI colour, in the GUI's list above the widgets and with its own texture, not the atlas; no
+// texture draws nothing.
+TEST_F(WidgetDrawerTest, GuiTextureIsDrawnInItsBoxWithItsOwnTexture) {
+    constexpr Color kTint{0.2f, 0.6f, 1.0f, 1.0f};
+    auto* overlay = GameObject::Create("Overlay")->AddComponent<TextureOverlay>();
+    overlay->texture = Texture2D::Create(4, 4);
+    overlay->rect = Rect(100.0f, 50.0f, 10.0f, 10.0f);
+    const ImDrawData& data = Draw();
+    EXPECT_EQ(drawer_.lastStats().guiCalls, 1);
+    ASSERT_EQ(GUI::calls().size(), 1u);
+    EXPECT_EQ(GUI::calls()[0].kind, GUICallKind::Texture);
+    const Coverage dot = CoverageOf(data, kTint);
+    EXPECT_NEAR(dot.area, 100.0, 1e-3);
+    EXPECT_FLOAT_EQ(dot.min.x, 100.0f);
+    EXPECT_FLOAT_EQ(dot.min.y, 50.0f);
+    EXPECT_FLOAT_EQ(dot.max.x, 110.0f);
+    EXPECT_FLOAT_EQ(dot.max.y, 60.0f);
+    ASSERT_EQ(dot.lists.size(), 1u);
+    const ImDrawList& list = *data.CmdLists[*dot.lists.begin()];
+    EXPECT_EQ(*dot.lists.begin(), data.CmdListsCount - 1);
+    bool ownTexture = false;
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        ownTexture =
+            ownTexture || (cmd.ElemCount > 0 && reinterpret_cast<std::intptr_t>(cmd.GetTexID()) !=
+                                                    WidgetDrawer::kAtlasTexture);
+    }
+    EXPECT_TRUE(ownTexture);
+
+    overlay->texture = nullptr;
+    Draw();
+    EXPECT_EQ(drawer_.lastStats().guiCalls, 0);
+    EXPECT_TRUE(GUI::calls().empty());
 }
 
 TEST(WidgetDrawerNoFont, TextWithoutTheFontDrawsPlaceholderBoxesAndSaysSoOnce) {

@@ -91,6 +91,9 @@ class WindowRig {
         Frame();
     }
 
+    // What the widget drawer drew in the last frame.
+    const WidgetDrawer::Stats& widgetStats() const { return widgets_->lastStats(); }
+
   private:
     void Draw() {
         scene_->Render(w_, h_);

@@ -38,7 +38,7 @@ class PracticeVideoSwingTest : public swing_test::SwingThreadsTest {
   protected:
     void SetUp() override {
         SwingThreadsTest::SetUp();
-        BT_ResultSeam::Install({});
+        SwingAnalysis::Install({});
         RegisterAllContent();
         m_Harness->UseSyntheticCamera(1);
         PlatformInfo::SetSystemMemoryMB(2000);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ContentRegistry.h"
+#include "model/BT_LinkShared.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "model/GolfGameMode.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Text.h"
-#include "sensor/BT_LinkShared.h"
 #include "sensor/BT_ManagerScript.h"
 #include "services/SoundManager.h"
 #include "support/Harness.h"

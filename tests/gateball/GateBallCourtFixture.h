@@ -9,6 +9,7 @@
 #include "model/GolfTee.h"
 #include "model/GolfViewMode.h"
 #include "play/GamePlay_Base.h"
+#include "support/TestFolder.h"
 
 namespace gateball_test {
 
@@ -19,10 +20,6 @@ class GateBallCourtTest : public GateBallRig {
   protected:
     void SetUp() override {
         GateBallRig::SetUp();
-        m_Data = std::filesystem::temp_directory_path() /
-                 ("gateball_court_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Data);
         std::filesystem::create_directories(m_Data / "Loading");
         GolfDocment::m_Directory_CousePlay = m_Data.string();
         for (const char* popup :
@@ -34,7 +31,6 @@ class GateBallCourtTest : public GateBallRig {
             }
         }
     }
-    void TearDown() override { std::filesystem::remove_all(m_Data); }
 
     // Loads hole `hole` of course `course` in `mode`; slots 0..players-1 take part.
     void LoadHole(_GAME_MODE mode, int course, int hole, int players) {
@@ -83,7 +79,7 @@ class GateBallCourtTest : public GateBallRig {
         return false;
     }
 
-    std::filesystem::path m_Data;
+    TestFolder m_Data{"gateball_court"};
 };
 
 }  // namespace gateball_test

@@ -21,6 +21,7 @@
 #include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -43,8 +44,6 @@ class GateBallInputMatchTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterAllContent();
-        play_ = fs::temp_directory_path() / "gateball_input_match";
-        fs::remove_all(play_);
         fs::create_directories(play_ / "Loading");
         GolfDocment::m_Directory_CousePlay = play_.string();
         GolfDocment::gCourse.CourseData_MakeBuiltIn();
@@ -72,10 +71,9 @@ class GateBallInputMatchTest : public ::testing::Test {
         }
         ASSERT_FALSE(GolfDocment::gViewDlg.m_Pop_Loading2);
     }
-    void TearDown() override { fs::remove_all(play_); }
 
     Harness h_;
-    fs::path play_;
+    TestFolder play_{"gateball_input_match"};
 };
 
 TEST_F(GateBallInputMatchTest, AimOnTheBoardThenSwingOnTheTouchScreen) {

@@ -74,20 +74,7 @@ class GateBallMenuMatchTest : public MenuFixture {
                 h_.TapWidget("PopGateBallBoard/MainMesh/ButExit");
                 continue;
             }
-            const GolfUser* user = GolfDocment::gUser.UserData_GetPlayUser();
-            GameObject* swingObject = GameObject::Find("GamePlay_GateBallSenPlay");
-            auto* swing = swingObject != nullptr
-                              ? swingObject->GetComponent<GamePlay_GateBallSenPlay>()
-                              : nullptr;
-            const GameObject* circle =
-                swing != nullptr ? swing->m_Touch_StepMesh[0].get() : nullptr;
-            if (user != nullptr &&
-                user->GetBallData().GetState() == static_cast<int>(_BALL_STATE::READY) &&
-                circle != nullptr && circle->activeInHierarchy() &&
-                swing->m_Touch_ReadyState == 0) {
-                const auto& box = swing->m_Touch_StartBoxPos;
-                const Vector2 from{0.5f * (box[0].x + box[1].x), 0.5f * (box[0].y + box[1].y)};
-                h_.Drag(from, {from.x, swing->m_Touch_GaugeBoxPos[0].y - 10.0f}, 6);
+            if (PullTouchSwing()) {
                 ++turns;
                 continue;
             }
@@ -157,17 +144,7 @@ TEST_F(GateBallMenuMatchTest, APracticeFromTheMenuLeavesAPracticeRecord) {
     StepUntilLoaded();
     EXPECT_TRUE(GolfDocment::gTempMgr.PutResult_List.empty());
     for (int frame = 0; frame < 60 * 30 && GolfDocment::gTempMgr.PutResult_List.empty(); ++frame) {
-        const GolfUser* user = GolfDocment::gUser.UserData_GetPlayUser();
-        GameObject* swingObject = GameObject::Find("GamePlay_GateBallSenPlay");
-        auto* swing = swingObject != nullptr ? swingObject->GetComponent<GamePlay_GateBallSenPlay>()
-                                             : nullptr;
-        const GameObject* circle = swing != nullptr ? swing->m_Touch_StepMesh[0].get() : nullptr;
-        if (user != nullptr &&
-            user->GetBallData().GetState() == static_cast<int>(_BALL_STATE::READY) &&
-            circle != nullptr && circle->activeInHierarchy() && swing->m_Touch_ReadyState == 0) {
-            const auto& box = swing->m_Touch_StartBoxPos;
-            const Vector2 from{0.5f * (box[0].x + box[1].x), 0.5f * (box[0].y + box[1].y)};
-            h_.Drag(from, {from.x, swing->m_Touch_GaugeBoxPos[0].y - 10.0f}, 6);
+        if (PullTouchSwing()) {
             continue;
         }
         h_.Step();

@@ -21,18 +21,12 @@
 #include "play/GolfProcessorMain.h"
 #include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
+#include "support/ExpectNear.h"
 #include "support/Harness.h"
 
 namespace gateball_test {
 
 using namespace _GolfLib;
-
-inline void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what,
-                       float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol) << what;
-    EXPECT_NEAR(a.y, b.y, tol) << what;
-    EXPECT_NEAR(a.z, b.z, tol) << what;
-}
 
 // The persistent main root as the first scene builds it (frame clock, play camera, the
 // gateball play object) and the sound service, without any hole loaded. Tests call the turn

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "ContentRegistry.h"
+#include "gateball/GamePlay_GateBallSenPlay.h"
 #include "gateball/GateBallPlay.h"
+#include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -17,6 +18,7 @@
 #include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 // The gateball screens over the registered content with a sound service, an app data folder
 // and a play course tree in a temporary folder removed afterwards.
@@ -25,13 +27,6 @@ class MenuFixture : public ::testing::Test {
     static constexpr const char* kClick = "Button01";
 
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) {
-            c = c == '/' ? '_' : c;
-        }
-        top_ = std::filesystem::temp_directory_path() /
-               ("tovarix_menu_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(top_);
         std::filesystem::create_directories(top_ / "data");
         AppPaths::SetDataFolder((top_ / "data").string());
         _GolfLib::GolfDocment::m_Directory_CousePlay = Play();
@@ -39,7 +34,6 @@ class MenuFixture : public ::testing::Test {
         RegisterAllContent();
         SoundManager::CreateService();
     }
-    void TearDown() override { std::filesystem::remove_all(top_); }
 
     std::string Play(const std::string& relative = "") const {
         return (top_ / "data" / "CourseData" / relative).string();
@@ -71,6 +65,22 @@ class MenuFixture : public ::testing::Test {
         GameObject* go = GameObject::Find(object);
         return go != nullptr ? go->GetComponent<T>() : nullptr;
     }
+    // While the player in turn stands at a READY ball and the touch swing waits for a pull,
+    // pulls its circle down past the gauge's bottom; answers whether it did.
+    bool PullTouchSwing() {
+        const _GolfLib::GolfUser* user = _GolfLib::GolfDocment::gUser.UserData_GetPlayUser();
+        auto* swing = Find<GamePlay_GateBallSenPlay>("GamePlay_GateBallSenPlay");
+        const GameObject* circle = swing != nullptr ? swing->m_Touch_StepMesh[0].get() : nullptr;
+        if (user == nullptr ||
+            user->GetBallData().GetState() != static_cast<int>(_GolfLib::_BALL_STATE::READY) ||
+            circle == nullptr || !circle->activeInHierarchy() || swing->m_Touch_ReadyState != 0) {
+            return false;
+        }
+        const auto& box = swing->m_Touch_StartBoxPos;
+        const Vector2 from{0.5f * (box[0].x + box[1].x), 0.5f * (box[0].y + box[1].y)};
+        h_.Drag(from, {from.x, swing->m_Touch_GaugeBoxPos[0].y - 10.0f}, 6);
+        return true;
+    }
     int Clicks() const {
         int n = 0;
         for (const std::string& clip : h_.PlayedClips()) {
@@ -80,5 +90,5 @@ class MenuFixture : public ::testing::Test {
     }
 
     Harness h_;
-    std::filesystem::path top_;
+    TestFolder top_{"tovarix_menu"};
 };

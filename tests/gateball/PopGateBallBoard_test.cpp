@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ContentRegistry.h"
-#include "gateball/GateBallCourt.h"
 #include "gateball_ai/GateBallAI.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Text.h"
+#include "play/GateBallCourt.h"
 #include "services/SoundManager.h"
 #include "support/Harness.h"
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "gateball_ai/GateBallAI.h"
 #include "model/GolfDocment.h"
 #include "model/GolfHole.h"
 #include "model/GolfUser.h"
+#include "platform/core/Mathf.h"
 #include "support/Harness.h"
 
 namespace _GolfLib {
@@ -129,6 +131,22 @@ namespace gateball_ai_test {
 
 using namespace _GolfLib;
 using AIT = GateBallAITestAccess;
+
+constexpr float kDeg = Mathf::PI / 180.0f;  // radians per degree
+
+// `dir` turned by `degrees` about the vertical, +z toward +x.
+inline Vector3 Turn(const Vector3& dir, float degrees) {
+    const float c = std::cos(degrees * kDeg);
+    const float s = std::sin(degrees * kDeg);
+    return {dir.x * c + dir.z * s, 0.0f, -dir.x * s + dir.z * c};
+}
+
+// A player whose ball has neither finished nor gone out.
+inline void Fresh(GolfUser& u) {
+    u.m_GateBall_Finish = false;
+    u.m_GateBall_OutLine1 = false;
+    u.m_GateBall_OutLine2 = false;
+}
 
 inline void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what,
                        float tol = 1e-4f) {

@@ -13,8 +13,6 @@ namespace {
 
 using namespace gateball_ai_test;
 
-constexpr float kDeg = 3.14159265358979f / 180.0f;
-
 // Every target sits at the origin; the score table picks gate 2, gate 3 or the pole.
 constexpr Vector3 kGate = {0.0f, 0.0f, 0.0f};
 // Approach and lateral axes of gate 2; gate 3 mirrors both.

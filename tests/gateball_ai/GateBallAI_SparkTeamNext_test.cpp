@@ -12,21 +12,6 @@ namespace {
 
 using namespace gateball_ai_test;
 
-void Fresh(GolfUser& u) {
-    u.m_GateBall_Finish = false;
-    u.m_GateBall_OutLine1 = false;
-    u.m_GateBall_OutLine2 = false;
-}
-
-constexpr float kDeg = 3.14159265f / 180.0f;
-
-// `dir` turned by `degrees` about the vertical, +z toward +x.
-Vector3 Turn(const Vector3& dir, float degrees) {
-    const float c = std::cos(degrees * kDeg);
-    const float s = std::sin(degrees * kDeg);
-    return {dir.x * c + dir.z * s, 0.0f, -dir.x * s + dir.z * c};
-}
-
 // The computer's ball (slot 1) sparks the ball of slot 0; every other ball lies away.
 class GateBallAISparkNext : public GateBallAIRecords {
   protected:

@@ -11,7 +11,6 @@ namespace {
 
 using namespace gateball_ai_test;
 
-constexpr float kDeg = 3.14159265f / 180.0f;
 constexpr double kNoDelay = 0.0;  // the three think delays at their lowest
 
 // (0, 0, -1) turned by `degrees` about the vertical.

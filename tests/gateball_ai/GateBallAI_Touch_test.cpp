@@ -13,8 +13,6 @@ namespace {
 
 using namespace gateball_ai_test;
 
-constexpr float kDeg = 3.14159265f / 180.0f;
-
 // +x turned by `degrees` about the vertical (+z toward +x, so +x toward -z).
 Vector3 PlusX(float degrees) {
     return {std::cos(degrees * kDeg), 0.0f, -std::sin(degrees * kDeg)};

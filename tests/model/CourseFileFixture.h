@@ -13,19 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "support/TestFolder.h"
+
 // A fresh folder for one test, removed afterwards (each test runs in its own process, so the
 // process id keeps parallel runs apart).
 class CourseFileTest : public testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_Root = std::filesystem::path(testing::TempDir()) /
-                 ("course_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_Root);
-        std::filesystem::create_directories(m_Root);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Root); }
-
     std::string Path(const std::string& relative) const { return (m_Root / relative).string(); }
 
     static void WriteFile(const std::string& path, std::string_view bytes) {
@@ -53,7 +46,7 @@ class CourseFileTest : public testing::Test {
         return out;
     }
 
-    std::filesystem::path m_Root;
+    TestFolder m_Root{"course"};
 };
 
 // File bytes put together by hand, as the formats spell them, to check the writers against.

@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "FieldTable.h"
 #include "model/GameRetNum.h"
 #include "model/GameRetPos.h"
 #include "model/GameRetPos2.h"
@@ -22,12 +23,14 @@ std::array<float, 4> Second(const GameRetPos2& r) {
 
 TEST(GameRetTest, NewRecordsHoldNothing) {
     const GameRetNum n;
-    EXPECT_FALSE(n.m_Ret);
-    EXPECT_EQ(n.m_NumN, 0);
-    EXPECT_EQ(n.m_NumF, 0.0f);
-    EXPECT_EQ(n.m_Dist, 0.0f);
     const GameRetPos2 p;
-    EXPECT_FALSE(p.m_Ret);
+    ExpectFields({
+        {"GameRetNum::m_Ret", n.m_Ret, false},
+        {"GameRetNum::m_NumN", n.m_NumN, 0},
+        {"GameRetNum::m_NumF", n.m_NumF, 0.0f},
+        {"GameRetNum::m_Dist", n.m_Dist, 0.0f},
+        {"GameRetPos2::m_Ret", p.m_Ret, false},
+    });
     EXPECT_EQ(First(p), (std::array<float, 4>{}));
     EXPECT_EQ(Second(p), (std::array<float, 4>{}));
 }

@@ -63,13 +63,15 @@ TEST_F(GolfCourseFileExportTest, LinksOutOfTheFolderAreRefused) {
     PlatformLog::ClearTail();
 
     EXPECT_FALSE(GolfCourseFileExport::Write(Path("out"), "", Entry("link", "x")));
-    EXPECT_FALSE(GolfCourseFileExport::Write(Path("out"), "", Entry("tmp", "x")));
+    // A link planted where a temporary file could go is never followed: the temporary name is
+    // unique and created new.
+    EXPECT_TRUE(GolfCourseFileExport::Write(Path("out"), "", Entry("tmp", "x")));
     // The folder itself may be reached through a link: it is the folder written into.
     EXPECT_TRUE(GolfCourseFileExport::Write(Path("out/away"), "", Entry("inside", "y")));
     EXPECT_EQ(ReadFile(Path("outside/secret")), "secret");
     EXPECT_EQ(ReadFile(Path("outside/inside")), "y");
     const auto tail = PlatformLog::Tail();
-    ASSERT_EQ(tail.size(), 2u);
+    ASSERT_EQ(tail.size(), 1u);
     EXPECT_NE(tail[0].find("\"link\""), std::string::npos);
 
     // A link to a file inside the folder may be written: the new file takes the link's place.
@@ -77,9 +79,9 @@ TEST_F(GolfCourseFileExportTest, LinksOutOfTheFolderAreRefused) {
     std::filesystem::create_symlink(Path("out/real"), Path("out/alias"));
     EXPECT_TRUE(GolfCourseFileExport::Write(Path("out"), "", Entry("alias", "new")));
     EXPECT_EQ(ReadFile(Path("out/alias")), "new");
-    EXPECT_EQ(Tree(),
-              (std::set<std::string>{"out/", "out/link@", "out/tmp.tmp@", "out/away@", "out/real",
-                                     "out/alias", "outside/", "outside/secret", "outside/inside"}));
+    EXPECT_EQ(Tree(), (std::set<std::string>{"out/", "out/link@", "out/tmp.tmp@", "out/tmp",
+                                             "out/away@", "out/real", "out/alias", "outside/",
+                                             "outside/secret", "outside/inside"}));
 }
 
 TEST_F(GolfCourseFileExportTest, ControlCharactersAreNotLoggedAsThemselves) {

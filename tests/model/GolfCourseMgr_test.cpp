@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "FieldTable.h"
+
 namespace {
 
 using _GolfLib::_GOLF_TEE;
@@ -28,11 +30,13 @@ GolfCourse Course(int index, int holes, int level = 3) {
 TEST(GolfCourseMgrTest, NewListValues) {
     const GolfCourseMgr m;
     EXPECT_TRUE(m.m_Version.empty());
-    EXPECT_EQ(m.Course_GetSelect(), 0);
-    EXPECT_EQ(m.Hole_GetStart(), 0);
-    EXPECT_EQ(m.Hole_GetSelect(), 0);
-    EXPECT_EQ(m.HolePlay_GetCount(), 0);
-    EXPECT_EQ(m.HolePlay_GetMax(), 18);
+    ExpectFields({
+        {"Course_GetSelect", m.Course_GetSelect(), 0},
+        {"Hole_GetStart", m.Hole_GetStart(), 0},
+        {"Hole_GetSelect", m.Hole_GetSelect(), 0},
+        {"HolePlay_GetCount", m.HolePlay_GetCount(), 0},
+        {"HolePlay_GetMax", m.HolePlay_GetMax(), 18},
+    });
     EXPECT_TRUE(m.CourseData_GetList().empty());
     EXPECT_EQ(m.CourseData_GetSelect(), nullptr);
     EXPECT_EQ(m.CourseData_GetSelectHole(), nullptr);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "FieldTable.h"
 #include "model/GolfCourseMgr.h"
 
 namespace {
@@ -15,12 +16,18 @@ using _GolfLib::GolfHole;
 
 TEST(GolfCourseTest, NewCourseValues) {
     const GolfCourse c;
-    EXPECT_EQ(c.GetIndex(), 0);
-    EXPECT_EQ(c.GetNation(), static_cast<int>(_COURSE_NATION::KOREA));
-    EXPECT_EQ(c.GetLevel(), 3);
-    EXPECT_EQ(c.GetActive() | c.GetAdvise(), 0);
-    EXPECT_EQ(c.GetMatchs() | c.GetEvents(), 0u);
-    EXPECT_EQ(c.m_Have_Company | c.m_Have_Product | c.m_Have_Language, 0u);
+    ExpectFields({
+        {"GetIndex", c.GetIndex(), 0},
+        {"GetNation", c.GetNation(), _COURSE_NATION::KOREA},
+        {"GetLevel", c.GetLevel(), 3},
+        {"GetActive", c.GetActive(), 0},
+        {"GetAdvise", c.GetAdvise(), 0},
+        {"GetMatchs", c.GetMatchs(), 0u},
+        {"GetEvents", c.GetEvents(), 0u},
+        {"m_Have_Company", c.m_Have_Company, 0u},
+        {"m_Have_Product", c.m_Have_Product, 0u},
+        {"m_Have_Language", c.m_Have_Language, 0u},
+    });
     for (const auto& name : c.m_LangName) {
         EXPECT_TRUE(name.empty());
     }

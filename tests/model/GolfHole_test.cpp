@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "FieldTable.h"
+
 namespace {
 
 using _GolfLib::_GOLF_TEE;
@@ -11,12 +13,16 @@ using _GolfLib::GolfHole;
 
 TEST(GolfHoleTest, NewHoleValues) {
     const GolfHole h;
-    EXPECT_EQ(h.Hole_GetNum(), 1);
-    EXPECT_EQ(h.Hole_GetPar(), 4);
-    EXPECT_EQ(h.Hole_GetLevel(), 3);
+    ExpectFields({
+        {"Hole_GetNum", h.Hole_GetNum(), 1},
+        {"Hole_GetPar", h.Hole_GetPar(), 4},
+        {"Hole_GetLevel", h.Hole_GetLevel(), 3},
+    });
     for (int slot = 0; slot < GolfHole::kTeeSlots; ++slot) {
-        EXPECT_EQ(h.m_HoleDist_Meter[slot], 0.0f);
-        EXPECT_EQ(h.m_HoleDist_Yard[slot], 0.0f);
+        ExpectFields({
+            {"m_HoleDist_Meter", h.m_HoleDist_Meter[slot], 0.0f},
+            {"m_HoleDist_Yard", h.m_HoleDist_Yard[slot], 0.0f},
+        });
         EXPECT_FALSE(h.m_ShotBox_Pos[slot].GetStr1().has_value());
     }
     EXPECT_TRUE(h.m_DropArea_DataList.empty());

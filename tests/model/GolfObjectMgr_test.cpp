@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FieldTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -11,9 +12,11 @@ namespace {
 
 TEST(GolfObjectMgrTest, NewRegistryHoldsNoObjects) {
     const GolfObjectMgr mgr;
-    EXPECT_EQ(mgr.m_CamViewType, 1);
-    EXPECT_EQ(mgr.m_Cam_State, static_cast<int>(_GOLF_CAM_STATE::STEP1_DELAY));
-    EXPECT_FALSE(mgr.m_CamMain.exists());
+    ExpectFields({
+        {"m_CamViewType", mgr.m_CamViewType, 1},
+        {"m_Cam_State", mgr.m_Cam_State, _GOLF_CAM_STATE::STEP1_DELAY},
+        {"m_CamMain", mgr.m_CamMain.exists(), false},
+    });
     EXPECT_TRUE(mgr.m_MiniBoats.empty());
     for (int i = 0; i < GolfDef::USER_MAX; ++i) {
         const auto s = static_cast<std::size_t>(i);

@@ -47,14 +47,14 @@ TEST(GolfOptionThreads, TheWorkerReadsWholeValuesWhileTheMainThreadChangesThem) 
             const int correction = option.m_AngleCorrection_HitYes_Putter;
             const int hit = option.HitMode_GetPlayHit(0, 4);
             const float ratio = option.m_BallRatio_Iron7;
-            const bool front = option.m_FrontUse;
             const int shot = option.m_ShotType2;
             if ((green != 2 && green != 6) || (factor != 80 && factor != 120) ||
                 (correction != -50 && correction != 50) || (hit != 0 && hit != 1) ||
-                (ratio != 5.0f && ratio != 4.0f) || (shot != 1 && shot != 3) ||
-                (front && ratio == 0.0f)) {
+                (ratio != 5.0f && ratio != 4.0f) || (shot != 1 && shot != 3)) {
                 torn.fetch_add(1);
             }
+            // The flag is written too; reading it exercises its atomic under ThreadSanitizer.
+            [[maybe_unused]] const bool front = option.m_FrontUse;
             passes.fetch_add(1, std::memory_order_relaxed);
         }
     });

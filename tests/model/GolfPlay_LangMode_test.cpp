@@ -4,6 +4,7 @@
 #include "model/GolfOption.h"
 #include "model/GolfPlay.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/PlatformLog.h"
 
 using namespace _GolfLib;
 
@@ -54,6 +55,18 @@ TEST_F(LangModeFileTest, TheFirstLineGivesTheLanguageAndAnythingOutsideZeroToFou
         EXPECT_EQ(play.m_LangMode, c.expected) << '"' << c.file << '"';
         EXPECT_EQ(Read("LangMode.txt"), c.file) << "an existing file is not rewritten";
     }
+}
+
+// A huge language file is refused after reading no more than one line's cap: the language
+// stays, one line is logged.
+TEST_F(LangModeFileTest, AnOversizedFileIsRefusedWithOneLogLine) {
+    Write("LangMode.txt", std::string(20 * 1024 * 1024, '2'));
+    GolfPlay play;
+    play.m_LangMode = _LANG_MODE::KOREA;
+    PlatformLog::ClearTail();
+    play.LangMode_FileLoad(kCompany, kLanguages);
+    EXPECT_EQ(play.m_LangMode, _LANG_MODE::KOREA);
+    EXPECT_EQ(PlatformLog::Tail().size(), 1u);
 }
 
 TEST_F(LangModeFileTest, AMissingFileTakesTheSystemLanguageAndWritesIt) {

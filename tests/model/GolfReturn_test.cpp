@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldTable.h"
 #include "model/GolfReturnSort.h"
 
 namespace {
@@ -17,14 +18,20 @@ using _GolfLib::GolfReturnSort;
 
 TEST(GolfReturnTest, NewRecordIsAllZeroAndTextsAreNone) {
     const GolfReturn r;
-    EXPECT_FALSE(r.m_Return);
-    EXPECT_EQ(r.m_Num1 | r.m_Num2 | r.m_Num3, 0);
-    EXPECT_EQ(r.m_Count1 | r.m_Count2 | r.m_Count3, 0);
+    ExpectFields({
+        {"m_Return", r.m_Return, false},
+        {"m_Num1", r.m_Num1, 0},
+        {"m_Num2", r.m_Num2, 0},
+        {"m_Num3", r.m_Num3, 0},
+        {"m_Count1", r.m_Count1, 0},
+        {"m_Count2", r.m_Count2, 0},
+        {"m_Count3", r.m_Count3, 0},
+        {"m_Dist1", r.m_Dist1, 0.0f},
+        {"m_Dist2", r.m_Dist2, 0.0f},
+        {"m_Dist3", r.m_Dist3, 0.0f},
+    });
     for (const Vector3& p : {r.m_Pos1, r.m_Pos2, r.m_Pos3}) {
         EXPECT_EQ(p, Vector3::zero());
-    }
-    for (float d : {r.m_Dist1, r.m_Dist2, r.m_Dist3}) {
-        EXPECT_EQ(d, 0.0f);
     }
     for (const auto& s : {r.m_Str1, r.m_Str2, r.m_Str3}) {
         EXPECT_FALSE(s.has_value());

@@ -60,7 +60,18 @@ TEST_F(RegistryFileTest, EveryFileLoadsAsAtMostItsFirstPair) {
         {"address without line feed", "A1234567\nAA:BB", {{"A1234567", "AA:BB"}}},
         {"empty address line", "A1234567\n\n", {{"A1234567", ""}}},
         {"binary", std::string("\x00\xff\x01\n\xfe\x80\n", 7), {}},
-        {"carriage returns", "A1234567\r\nAA:BB\r\n", {}},
+        {"carriage returns", "A1234567\r\nAA:BB\r\n", {{"A1234567", "AA:BB"}}},
+        {"carriage return on the name line only", "A1234567\r\nAA:BB", {{"A1234567", "AA:BB"}}},
+        {"a lone carriage return is no line end", "A1234567\rAA:BB\n", {}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "A1234567\nAA:BB\n",
+         {{"A1234567", "AA:BB"}}},
+        {"byte-order mark and carriage returns",
+         "\xEF\xBB\xBF"
+         "A1234567\r\nAA:BB\r\n",
+         {{"A1234567", "AA:BB"}}},
+        {"only a byte-order mark", "\xEF\xBB\xBF", {}},
         {"10 MB without a line feed", tenMegabytes, {}},
         {"10 MB after a pair", "A1234567\nAA:BB\n" + tenMegabytes, {{"A1234567", "AA:BB"}}},
         {"10 MB name line", tenMegabytes + "\nAA:BB\n", {}},
@@ -69,6 +80,9 @@ TEST_F(RegistryFileTest, EveryFileLoadsAsAtMostItsFirstPair) {
          {{std::string(256, 'N'), std::string(256, 'D')}}},
         {"name line one byte too long", std::string(257, 'N') + "\nAA:BB\n", {}},
         {"address line one byte too long", "A1234567\n" + std::string(257, 'D') + "\n", {}},
+        {"longest lines with a mark and CR LF",
+         "\xEF\xBB\xBF" + std::string(256, 'N') + "\r\n" + std::string(256, 'D') + "\r\n",
+         {{std::string(256, 'N'), std::string(256, 'D')}}},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(PathOf("BluetoothM.txt"));

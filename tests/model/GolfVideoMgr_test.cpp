@@ -1,7 +1,6 @@
 #include "model/GolfVideoMgr.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -13,6 +12,7 @@
 #include "platform/os/PlatformInfo.h"
 #include "platform/render/Texture2D.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 using namespace _GolfLib;
 
@@ -135,18 +135,10 @@ TEST(GolfVideoMgrTest, CameraNamesAnswerNoneOutsideTheList) {
 
 class GolfVideoMgrSetupTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tovarix_video_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        AppPaths::SetDataFolder(folder_.string());
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void SetUp() override { AppPaths::SetDataFolder(folder_.string()); }
 
     Harness h;
-    std::filesystem::path folder_;
+    TestFolder folder_{"tovarix_video"};
 };
 
 TEST_F(GolfVideoMgrSetupTest, MemorySizeDecidesWhetherThereIsACameraAndOfWhichType) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,24 +12,17 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/PlatformInfo.h"
+#include "support/TestFolder.h"
 
 // A fresh, empty data folder per test; the app paths, the platform language and the atomic
 // writer's fault hook are put back afterwards.
 class OptionFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tovarix_options_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        AppPaths::SetDataFolder(folder_.string());
-    }
+    void SetUp() override { AppPaths::SetDataFolder(folder_.string()); }
     void TearDown() override {
         AtomicFile::SetFaultHook({});
         AppPaths::Reset();
         PlatformInfo::Reset();
-        std::filesystem::remove_all(folder_);
     }
 
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
@@ -44,7 +36,7 @@ class OptionFileTest : public ::testing::Test {
         return out.str();
     }
 
-    std::filesystem::path folder_;
+    TestFolder folder_{"tovarix_options"};
 };
 
 // Lines joined, each ended by LF.

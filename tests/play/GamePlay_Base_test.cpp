@@ -9,6 +9,7 @@
 
 #include "ContentRegistry.h"
 #include "courts/GateBallCourtLayout.h"
+#include "fixtures/FixtureScenes.h"
 #include "model/GolfDocment.h"
 #include "model/GolfUserState.h"
 #include "model/GolfViewMode.h"
@@ -28,6 +29,7 @@
 #include "services/GolfLangString.h"
 #include "services/SoundManager.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -65,10 +67,6 @@ class LoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterPlayScenes();
-        play = fs::temp_directory_path() /
-               ("loader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(play);
         fs::create_directories(play / "Loading");
         GolfDocment::m_Directory_CousePlay = play.string();
         GolfDocment::gCourse.CourseData_MakeBuiltIn();
@@ -87,7 +85,7 @@ class LoaderTest : public ::testing::Test {
             SceneManager::Unregister(name);
         }
         RegisterAllContent();
-        fs::remove_all(play);
+        RegisterFixtureScenes();
     }
     void StandIns() {
         for (const std::string& name : kStandIns) {
@@ -131,7 +129,7 @@ class LoaderTest : public ::testing::Test {
     }
 
     Harness h;
-    fs::path play;
+    TestFolder play{"loader_test"};
     std::vector<std::string> loads;
 };
 
@@ -271,6 +269,7 @@ TEST_F(LoaderTest, CourseFilePaths) {
 
 TEST_F(LoaderTest, RealCourtContent) {
     RegisterAllContent();
+    RegisterFixtureScenes();
     GameObject* cameraObject = GameObject::Create("PlayCamera");
     Object::DontDestroyOnLoad(cameraObject);
     auto* camera = cameraObject->AddComponent<Camera>();

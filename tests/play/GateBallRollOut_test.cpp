@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +7,8 @@
 #include "CourtSurface.h"
 #include "courts/CourtScenes.h"
 #include "courts/GateBallBall.h"
+#include "gateball/GateBallProcessor_BallMain.h"
+#include "gateball_ai/GateBallAITestAccess.h"
 #include "model/GolfDef.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -19,19 +20,12 @@
 
 namespace {
 
-// The computer player's launch speed for a stroke of d whole metres (m/s), d = 0 .. 40: the
-// table the ball bodies are calibrated against.
-constexpr std::array<float, 41> kDistToSpeed = {
-    0.1f,   1.01f,  2.1f,   2.88f,  3.54f,  4.16f,  4.73f,  5.26f,  5.79f,  6.28f,  6.78f,
-    7.22f,  7.69f,  8.14f,  8.58f,  9.2f,   9.45f,  9.88f,  10.28f, 10.69f, 11.09f, 11.51f,
-    11.92f, 12.32f, 12.72f, 13.12f, 13.52f, 13.92f, 14.32f, 14.72f, 15.12f, 15.52f, 15.92f,
-    16.32f, 16.72f, 17.12f, 17.52f, 17.92f, 18.32f, 18.72f, 19.12f};
-
 constexpr float kRadius = _GolfLib::GolfDef::BALL_RADIUS2;
 constexpr float kFrame = 1.0f / 60.0f;
-// The turn engine's rest rule: a ball rests once it has stayed at or below 0.15 m/s for 2 s.
-constexpr float kRestSpeed = 0.15f;
-constexpr float kRestTime = 2.0f;
+// The turn engine's rest rule: a ball rests once it has stayed at or below kRestSpeed for
+// kRestTime.
+constexpr float kRestSpeed = GateBallProcessor_BallMain::kRestSpeed;
+constexpr float kRestTime = GateBallProcessor_BallMain::kRestTime;
 
 class GateBallRollOutTest : public ::testing::Test {
   protected:
@@ -94,7 +88,9 @@ TEST_F(GateBallRollOutTest, RollOutMatchesTheComputerPlayersTable) {
     Physics::Simulate(2);  // settle on the ground
     for (int d = 1; d <= 40; ++d) {
         auto* rb = lanes[static_cast<std::size_t>(d - 1)].ball->GetComponent<Rigidbody>();
-        rb->setVelocity({kDistToSpeed[static_cast<std::size_t>(d)], 0, 0});
+        // The computer player's launch speed for d whole metres, the table the balls are
+        // calibrated against.
+        rb->setVelocity({_GolfLib::GateBallAITestAccess::GetDistToSpeedTable(d), 0, 0});
     }
     for (int frame = 0; frame < 60 * 40; ++frame) {
         Physics::Simulate(2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -203,6 +204,25 @@ TEST_F(TerrainTest, TheSubMeshOfTheTriangleNamesTheSurface) {
         EXPECT_EQ(a->m_Return, c.surface) << c.x;
         EXPECT_EQ(a->m_Area, Code(c.expected)) << c.x;
     }
+}
+
+// A triangle repeated in a later sub-mesh answers with the first sub-mesh that holds it, and a
+// mesh whose triangles change after a probe answers from its new lists.
+TEST_F(TerrainTest, ARepeatedTriangleNamesItsFirstSubMeshAndChangedListsAreSeen) {
+    GameObject* ground = Surface("Ground", 0.0f, {"FAIR", "ROUGH"}, "LAND", 4.0f);
+    auto* collider = ground->GetComponent<MeshCollider>();
+    const std::shared_ptr<Mesh> mesh = collider->effectiveMesh();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(Probe(2.0f, 0.5f)->m_Area, Code(_GOLF_AREA::ROUGH));
+    // The ROUGH strip's triangles copied into the FAIR sub-mesh too: the first holder wins.
+    std::vector<int> fair = mesh->GetTriangles(0);
+    const std::vector<int>& rough = mesh->GetTriangles(1);
+    fair.insert(fair.end(), rough.begin(), rough.end());
+    ASSERT_TRUE(mesh->SetTriangles(fair, 0));
+    collider->setSharedMesh(mesh);
+    Physics::SyncTransforms();
+    EXPECT_EQ(Probe(2.0f, 0.5f)->m_Area, Code(_GOLF_AREA::FAIR));
+    EXPECT_EQ(Probe(-2.0f, 0.5f)->m_Area, Code(_GOLF_AREA::FAIR));
 }
 
 TEST_F(TerrainTest, WaterAndLandQueriesTakeTheHighestTaggedHit) {

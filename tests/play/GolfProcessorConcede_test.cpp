@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GreenWorld.h"
+#include "fixtures/FixtureScenes.h"
 #include "platform/engine/Object.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -14,6 +15,7 @@
 #include "play/GolfProcessorConcede.h"
 #include "play/GolfProcessorFlagStick.h"
 #include "play/GolfProcessorGrid2.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -135,10 +137,7 @@ class GreenLoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterAllContent();
-        play_ = fs::temp_directory_path() /
-                ("green_loader_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(play_);
+        RegisterFixtureScenes();
         fs::create_directories(play_ / "Loading");
         GolfDocment::m_Directory_CousePlay = play_.string();
         GolfDocment::gCourse.CourseData_MakeBuiltIn();
@@ -154,7 +153,6 @@ class GreenLoaderTest : public ::testing::Test {
         flag_ =
             GameObject::Find("MainProcessor/GolfFlagStick")->GetComponent<GolfProcessorFlagStick>();
     }
-    void TearDown() override { fs::remove_all(play_); }
 
     void Load(_GAME_MODE mode, int course, int hole) {
         GolfDocment::gPlay.m_ViewMode = _GolfLib::_VIEW_MODE::PLAY;
@@ -192,7 +190,7 @@ class GreenLoaderTest : public ::testing::Test {
 
     using GolfDocment = _GolfLib::GolfDocment;
     Harness h_;
-    fs::path play_;
+    TestFolder play_{"green_loader"};
     GolfProcessorConcede* concede_ = nullptr;
     GolfProcessorGrid2* grid_ = nullptr;
     GolfProcessorFlagStick* flag_ = nullptr;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ContentRegistry.h"
+#include "fixtures/FixtureScenes.h"
 #include "fixtures/GreenFixture.h"
 #include "model/GolfBallState.h"
 #include "model/GolfClub.h"
@@ -45,6 +46,7 @@ class GreenWorld : public ::testing::Test {
     void SetUp() override {
         if (registerContent_) {
             RegisterAllContent();
+            RegisterFixtureScenes();
         }
         GolfDocment::gCourse.CourseData_MakeBuiltIn();
         GreenFixture::AddCourse();

@@ -21,6 +21,7 @@
 #include "play/GolfFunction_UserReady.h"
 #include "play/PlayProcessors.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -45,10 +46,6 @@ class ReadyUpCourtsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterAllContent();
-        play_ = fs::temp_directory_path() /
-                ("readyup_courts_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(play_);
         fs::create_directories(play_ / "Loading");
         GolfDocment::m_Directory_CousePlay = play_.string();
         GolfDocment::gCourse.CourseData_MakeBuiltIn();
@@ -59,7 +56,6 @@ class ReadyUpCourtsTest : public ::testing::Test {
             GolfDocment::gUser.UserData_GetSlot(s)->Enable_SetPlay(true);
         }
     }
-    void TearDown() override { fs::remove_all(play_); }
 
     // Loads the hole and readies slot 0 at the WHITE tee.
     GolfUser& LoadAndReady(_GAME_MODE mode, int course, int hole) {
@@ -86,7 +82,7 @@ class ReadyUpCourtsTest : public ::testing::Test {
     }
 
     Harness h_;
-    fs::path play_;
+    TestFolder play_{"readyup_courts"};
 };
 
 TEST_F(ReadyUpCourtsTest, SmallCourtFirstTurn) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include "support/FakeBluezService.h"
 #include "support/Harness.h"
 #include "support/PrivateBus.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -28,10 +27,6 @@ class BluezLinkTest : public ::testing::Test {
         m_Bus.PointSystemBusHere();
         m_Fake = std::make_unique<FakeBluezService>(m_Bus);
         ASSERT_TRUE(m_Fake->Running());
-        m_Data = std::filesystem::temp_directory_path() /
-                 ("tovarix_bluez_link_test_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_Data);
-        std::filesystem::create_directories(m_Data);
         BluezCentral::Options options;
         options.connectTimeout = std::chrono::milliseconds(2000);
         // The harness first: its reset list removes any installed central.
@@ -48,7 +43,6 @@ class BluezLinkTest : public ::testing::Test {
         BleCentral::Install(nullptr);
         m_Central.reset();
         AppPaths::Reset();
-        std::filesystem::remove_all(m_Data);
     }
 
     // Steps frames until `done` holds (the bus answers in real time).
@@ -67,7 +61,7 @@ class BluezLinkTest : public ::testing::Test {
 
     PrivateBus m_Bus;
     std::unique_ptr<FakeBluezService> m_Fake;
-    std::filesystem::path m_Data;
+    TestFolder m_Data{"tovarix_bluez_link"};
     std::shared_ptr<BluezCentral> m_Central;
     std::unique_ptr<Harness> m_Harness;
     BT_ManagerScript* m_Link = nullptr;
@@ -179,6 +173,29 @@ TEST_F(BluezLinkTest, ALongNotificationCountsAsGarbageAndTheLinkGoesOn) {
     m_Fake->Notify(gap.address, battery);
     ASSERT_TRUE(StepUntil([&] { return m_Link->GetBatteryGauge(gap.address) == 55; }));
     EXPECT_EQ(m_Link->FindSensorInfo(gap.address)->GabageCount, 0);
+}
+
+// bluetoothd restarting mid-session: the link loses the sensor, and once BlueZ is back the
+// same sensor is found and connected again without starting the game afresh.
+TEST_F(BluezLinkTest, BluezRestartingMidSessionFindsAndConnectsTheSensorAgain) {
+    const FakeSensorDef gap = Def(1, "GAP", "Q");
+    m_Fake->AddSensor(gap);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        m_Link->Scan();
+        ASSERT_TRUE(StepUntil([&] { return m_Link->GetScanCount() == 1; }));
+        m_Link->ScanStop();
+        m_Link->Connect(gap.address);
+        ASSERT_TRUE(StepUntil([&] { return m_Link->IsConnect(gap.address); }));
+        EXPECT_TRUE(m_Fake->SensorFlag(gap.address, "Authenticated"));
+        if (round == 0) {
+            m_Fake->Stop();
+            ASSERT_TRUE(StepUntil([&] { return !m_Link->IsConnect(gap.address); }));
+            m_Fake = std::make_unique<FakeBluezService>(m_Bus);
+            ASSERT_TRUE(m_Fake->Running());
+            m_Fake->AddSensor(gap);
+        }
+    }
 }
 
 }  // namespace

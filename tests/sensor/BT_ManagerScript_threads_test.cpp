@@ -86,9 +86,12 @@ TEST_F(SensorThreadsTest, ActiveSensorChangesAndQueueClearsNeverTearWhatTheWorke
             }
         }
     });
+    // Counted, not asserted, while the worker runs: a failed assertion here would leave the
+    // worker unjoined.
+    int refused = 0;
     for (int r = 0; r < kRounds; ++r) {
         const std::string& id = ids[r % 2];
-        ASSERT_TRUE(link->SetActiveID(id));
+        refused += link->SetActiveID(id) ? 0 : 1;
         Notify(id, Sample(r % 1000));
         Notify(id, Sample(r % 1000 + 1));
         if (r % 7 == 0) {
@@ -100,6 +103,7 @@ TEST_F(SensorThreadsTest, ActiveSensorChangesAndQueueClearsNeverTearWhatTheWorke
     }
     done.store(true);
     worker.join();
+    EXPECT_EQ(refused, 0);
     EXPECT_EQ(faults, 0);
 }
 

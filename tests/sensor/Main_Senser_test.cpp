@@ -313,6 +313,10 @@ TEST_F(SupervisorTest, AutoConnectScansConnectsAndActivates) {
     EXPECT_EQ(LogCount("Main Senser : 자동연결 [스캔 패스]"), 1);
     EXPECT_EQ(LogCount("Main Senser : 자동연결 [스캔 시작]"), 1);
     EXPECT_EQ(Info().m_AutoConnect_Count, 1);
+    // The line tells the change to connected: thirty more seconds connected add none.
+    StepSeconds(30.0f);
+    EXPECT_EQ(LogCount("Main Senser : 자동연결 [스캔 패스]"), 1);
+    EXPECT_EQ(LogCount("Main Senser : 자동연결 [스캔 시작]"), 1);
 }
 
 // The scan keeps the sensors whose names pass the filter; a registered sensor found under
@@ -597,6 +601,26 @@ TEST_F(SupervisorTest, WatchdogKeepsAWorkerWhoseHeartbeatMoves) {
         Step(kFramesPerSecond + 1);  // one check each time
     }
     EXPECT_EQ(m_Senser->m_Client, first);
+}
+
+// The watchdog counts the real clock the worker beats on, not game time: in a headless run
+// frames pass much faster than real time, and a minute of game time within one real second is
+// no stall. Real time passing then counts as before.
+TEST_F(SupervisorTest, WatchdogCountsRealTimeNotGameTime) {
+    double real = 0.0;
+    RealClock::SetSource([&real] { return real; });
+    BootToLoop();
+    m_Beat = false;
+    const std::shared_ptr<BT_Client> first = m_Senser->m_Client;
+    StepSeconds(60.0f);
+    EXPECT_EQ(m_Senser->m_Client, first);
+    EXPECT_EQ(m_Senser->m_Thread_CheckReset, 0);
+    for (int frame = 0; frame < 12 * kFramesPerSecond && m_Senser->m_Client == first; ++frame) {
+        real += kStep;
+        Step();
+    }
+    EXPECT_NE(m_Senser->m_Client, first);
+    EXPECT_EQ(LogCount("Main Senser : sensor worker stalled; replaced"), 1);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ class WatchdogThreadsTest : public SupervisorTest {
     }
     void TearDown() override {
         Release();
+        OpenGate();
         SupervisorTest::TearDown();  // joins every worker
         SleepService::Install(std::move(m_Previous));
     }
@@ -44,6 +45,15 @@ class WatchdogThreadsTest : public SupervisorTest {
     void Sleep(std::chrono::milliseconds d) {
         const std::thread::id self = std::this_thread::get_id();
         if (self == m_Main) {
+            return;
+        }
+        if (m_StallAll.load()) {
+            // Every worker stalls until the gate opens; the gate outlives the fixture, so a
+            // worker left behind at quit never waits on freed memory.
+            std::unique_lock lock(Gate().mutex);
+            Gate().stalled += 1;
+            Gate().changed.notify_all();
+            Gate().changed.wait(lock, [] { return Gate().open; });
             return;
         }
         {
@@ -81,6 +91,27 @@ class WatchdogThreadsTest : public SupervisorTest {
         return now;
     }
 
+    struct StallGate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool open = false;  // guarded by mutex, like stalled
+        int stalled = 0;    // workers held so far
+    };
+    static StallGate& Gate() {
+        static StallGate gate;
+        return gate;
+    }
+    static void OpenGate() {
+        const std::lock_guard lock(Gate().mutex);
+        Gate().open = true;
+        Gate().changed.notify_all();
+    }
+    static int Stalled() {
+        const std::lock_guard lock(Gate().mutex);
+        return Gate().stalled;
+    }
+
+    std::atomic<bool> m_StallAll{false};
     std::thread::id m_Main;
     SleepService::Sleeper m_Previous;
     std::mutex m_Mutex;
@@ -140,6 +171,73 @@ TEST_F(WatchdogThreadsTest, StalledWorkerIsReplacedAndNeverWritesAgain) {
     m_Harness.reset();  // the supervisor goes: every worker is stopped and joined
     const std::lock_guard lock(m_Mutex);
     EXPECT_FALSE(m_StalledSleptAgain);
+}
+
+// Workers that never end: each stalled one is replaced until four replaced ones wait, then no
+// more are started (one log line); quitting waits a bounded time, leaves them behind with one
+// log line, and ends.
+TEST_F(WatchdogThreadsTest, StuckWorkersAreCappedAndLeftBehindAtQuit) {
+    Main_Senser::s_ThreadJoinLimit = std::chrono::milliseconds(50);
+    m_StallAll = true;
+    BootToLoop();
+    std::vector<std::weak_ptr<BT_Client>> workers{m_Senser->m_Client};
+    for (int frame = 0; frame < 6 * 5 * 6 + 10; ++frame) {
+        const int replaced = static_cast<int>(m_Senser->ReplacedThreads().size());
+        {
+            // Each worker beats once and stalls before the watchdog looks.
+            std::unique_lock lock(Gate().mutex);
+            Gate().changed.wait(lock, [&] { return Gate().stalled > replaced; });
+        }
+        Step();
+        if (m_Senser->m_Client != workers.back().lock()) {
+            workers.push_back(m_Senser->m_Client);
+        }
+    }
+    EXPECT_EQ(m_Senser->ReplacedThreads().size(), Main_Senser::kThreadReplacedMax);
+    EXPECT_EQ(workers.size(), Main_Senser::kThreadReplacedMax + 1);
+    EXPECT_EQ(LogCount("Main Senser : sensor worker stalled; replaced"), 4);
+    EXPECT_EQ(LogCount("Main Senser : sensor worker stalled; 4 replaced workers still running, "
+                       "none started"),
+              1);
+    Object::Destroy(m_Senser->gameObject());
+    Step();  // the supervisor goes and quits within its limit
+    EXPECT_EQ(LogCount("Main Senser : 5 sensor worker(s) still running at quit; left behind"), 1);
+    // Let the ones left behind end before anything else touches the model.
+    OpenGate();
+    for (const auto& worker : workers) {
+        while (!worker.expired()) {
+            std::this_thread::yield();
+        }
+    }
+    Main_Senser::s_ThreadJoinLimit = std::chrono::milliseconds(2000);
+}
+
+// A replaced worker that ends is joined at the watchdog's next check, not at quit.
+TEST_F(WatchdogThreadsTest, AReplacedWorkerIsJoinedAtTheCheckAfterItEnds) {
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_Stall = true;
+    }
+    Boot();
+    Step();  // the supervisor starts the first worker, which beats once and stalls
+    {
+        std::unique_lock lock(m_Mutex);
+        m_Changed.wait(lock, [this] { return m_Stalled != std::thread::id{}; });
+    }
+    const std::weak_ptr<BT_Client> first = m_Senser->m_Client;
+    for (int frame = 0; frame < 60 && m_Senser->ReplacedThreads().empty(); ++frame) {
+        Step();
+    }
+    ASSERT_EQ(m_Senser->ReplacedThreads().size(), 1u);
+    Release();  // the stalled worker wakes, sees its generation replaced and ends
+    // Its thread body has returned once it no longer holds its worker.
+    while (!first.expired()) {
+        std::this_thread::yield();
+    }
+    Step(4);
+    EXPECT_EQ(m_Senser->ReplacedThreads().size(), 1u);  // no check yet
+    Step(2);
+    EXPECT_TRUE(m_Senser->ReplacedThreads().empty());
 }
 
 // Arming a swing speaks the distance from the ball to the hole in the interface language,

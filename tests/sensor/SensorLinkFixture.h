@@ -15,8 +15,7 @@
 #include "platform/os/AppPaths.h"
 #include "sensor/BT_ManagerScript.h"
 #include "support/Harness.h"
-
-#include <unistd.h>
+#include "support/TestFolder.h"
 
 namespace sensor_test {
 
@@ -75,17 +74,12 @@ inline std::string Battery(int byte) {
 class SensorLinkFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_Data = std::filesystem::temp_directory_path() /
-                 ("tovarix_sensor_test_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_Data);
-        std::filesystem::create_directories(m_Data);
         m_Central = std::make_shared<SimulatedCentral>();
         CreateLink();
     }
 
     void TearDown() override {
         m_Harness.reset();  // uninstalls the central and resets the app folders
-        std::filesystem::remove_all(m_Data);
     }
 
     // A fresh harness (which uninstalls the central and resets the app folders), the same
@@ -158,7 +152,7 @@ class SensorLinkFixture : public ::testing::Test {
         return out;
     }
 
-    std::filesystem::path m_Data;
+    TestFolder m_Data{"tovarix_sensor"};
     std::shared_ptr<SimulatedCentral> m_Central;
     std::unique_ptr<Harness> m_Harness;
     BT_ManagerScript* m_Link = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,10 +17,12 @@
 #include "platform/ble/SimulatedCentral.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 #include "platform/input/InputFeed.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/PlatformLog.h"
+#include "platform/os/RealClock.h"
 #include "sensor/BT_ManagerScript.h"
 #include "sensor/Main_Menu.h"
 #include "sensor/Main_Ready.h"
@@ -29,6 +30,7 @@
 #include "services/SoundManager.h"
 #include "shell/ShellScenes.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 namespace sensor_test {
 
@@ -46,18 +48,15 @@ class SupervisorTest : public ::testing::Test {
     static constexpr int kLoopFrames = 12;      // frames until the loop's 3 s have passed
 
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        m_Data = std::filesystem::temp_directory_path() /
-                 ("tovarix_supervisor_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(m_Data);
-        std::filesystem::create_directories(m_Data);
         m_Harness = std::make_unique<Harness>();
         GolfDocment::Reset();
         AppPaths::SetDataFolder(m_Data.string());
         PlatformLog::SetEcho(false);
         PlatformLog::ClearTail();
         Main_Senser::s_ThreadStart = false;
+        // The watchdog counts the real clock; here that clock is the harness's stepped one,
+        // so the tests drive it with the frames.
+        RealClock::SetSource([] { return Time::realtimeExact(); });
         m_Central = std::make_shared<SimulatedCentral>();
         BleCentral::Install(m_Central);
         GolfDocment::m_SenInfo.m_MainSenser_LoopUse = true;
@@ -67,12 +66,12 @@ class SupervisorTest : public ::testing::Test {
 
     void TearDown() override {
         m_Harness.reset();
+        RealClock::SetSource({});
         BleCentral::Install(nullptr);
         Main_Senser::s_ThreadStart = true;
         GolfDocment::Reset();
         AppPaths::Reset();
         PlatformLog::SetEcho(true);
-        std::filesystem::remove_all(m_Data);
     }
 
     // Builds the root and the sound service; the supervisor starts in the next frame.
@@ -187,7 +186,7 @@ class SupervisorTest : public ::testing::Test {
                    : static_cast<int>(std::count(played.begin(), played.end(), clip->name()));
     }
 
-    std::filesystem::path m_Data;
+    TestFolder m_Data{"tovarix_supervisor"};
     std::unique_ptr<Harness> m_Harness;
     std::shared_ptr<SimulatedCentral> m_Central;
     Main_Senser* m_Senser = nullptr;

@@ -18,9 +18,9 @@ Eigen::Quaterniond ToEigen(const Quaternion& q) {
 
 // The rotation of Euler angles yaw about y, then pitch about x, then roll about z.
 Eigen::Quaterniond EigenEuler(const Vector3& e) {
-    return Eigen::AngleAxisd(e.y * kDeg, Eigen::Vector3d::UnitY()) *
-           Eigen::AngleAxisd(e.x * kDeg, Eigen::Vector3d::UnitX()) *
-           Eigen::AngleAxisd(e.z * kDeg, Eigen::Vector3d::UnitZ());
+    return Eigen::AngleAxisd(static_cast<double>(e.y) * kDeg, Eigen::Vector3d::UnitY()) *
+           Eigen::AngleAxisd(static_cast<double>(e.x) * kDeg, Eigen::Vector3d::UnitX()) *
+           Eigen::AngleAxisd(static_cast<double>(e.z) * kDeg, Eigen::Vector3d::UnitZ());
 }
 
 // The turn between two poses about one axis comes out on that axis, wrapped once.

@@ -135,8 +135,9 @@ TEST_F(VoiceClipsTest, TheClipsAreSpokenMonoWavsAndNoneIsACopyOfAnother) {
             double peak = 0.0;
             double energy = 0.0;
             for (const float v : sound->samples) {
-                peak = std::max(peak, std::abs(static_cast<double>(v)));
-                energy += static_cast<double>(v) * v;
+                const double d = v;
+                peak = std::max(peak, std::abs(d));
+                energy += d * d;
             }
             const double rms =
                 sound->samples.empty() ? 0.0 : std::sqrt(energy / sound->samples.size());

@@ -179,6 +179,37 @@ TEST_F(ActivityBridgeHostTest, InstallsOnlyWithAKeyThatVerifies) {
     EXPECT_EQ(PlatformInfo::ExitCode(), 0);
 }
 
+// The version answered comes from the header of the file at that time; a file swapped for an
+// older signed package before the install is refused, since the install compares the version
+// of the bytes it verified with the app's own.
+TEST_F(ActivityBridgeHostTest, APackageSwappedForAnOlderSignedOneIsRefused) {
+    const TestSigningKey key = TestSigningKey::Make();
+    const std::string target = Data("bin/tovarix");
+    const std::string package = Data("Tovarix.apk");
+    const auto publish = [&](const std::string& bytes) {
+        Write(package, bytes);
+        Write(package + ".sig", Base64::Encode(key.Sign(bytes)) + "\n");
+    };
+    ActivityBridgeHost::Options options = Quiet();
+    options.appVersion = "2.0";
+    ActivityBridgeHost host(options);
+    Write(Data("UpdateSettings.txt"), UpdateSettingsText(key, target));
+    MakeDir(Data("bin"));
+    for (const char* installed : {"1.9", "2.0"}) {
+        publish(PackageBytes("2.1", "newer program"));
+        host.Call("VersionCode", package);
+        EXPECT_EQ(host.TakeAnswers(),
+                  (Answers{{"Version_NameStr1", "2.0"}, {"Version_NameStr2", "2.1"}}));
+        publish(PackageBytes(installed, "older program"));
+        host.Call("InstalledUpdate", package);
+        const Answers answers = host.TakeAnswers();
+        ASSERT_EQ(answers.size(), 1u) << installed;
+        EXPECT_EQ(answers[0].method, "Update_Refused");
+        EXPECT_FALSE(Exists(target));
+        EXPECT_FALSE(PlatformInfo::QuitRequested());
+    }
+}
+
 TEST_F(ActivityBridgeHostTest, BluetoothSwitchIsALoggedNoOpWithoutAnAdapter) {
     std::vector<bool> switched;
     ActivityBridgeHost::Options options = Quiet();

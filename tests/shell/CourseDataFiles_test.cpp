@@ -32,6 +32,11 @@ TEST_F(CourseDataFilesTest, NamesSizesAndVersions) {
           "\xEF\xBB\xBF"
           "2020-06\n");
     EXPECT_EQ(CourseDataFiles::ReadVersion(tree), "2020-06");
+    // A 20 MB mark on removable storage is refused after one line's cap, with one log line.
+    Write(CourseDataFiles::VersionPath(tree), std::string(20 * 1024 * 1024, '9'));
+    PlatformLog::ClearTail();
+    EXPECT_EQ(CourseDataFiles::ReadVersion(tree), "");
+    EXPECT_EQ(PlatformLog::Tail().size(), 1u);
 
     EXPECT_FALSE(CourseDataFiles::SameLength(tree + "/none", tree + "/none"));
     Write(tree + "/a", "abc");

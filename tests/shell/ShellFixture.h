@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "sensor/Main_Senser.h"
 #include "shell/ShellScenes.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 // A fresh model, engine and temporary machine per test: a data folder and a storage root
 // (standing for the device's "/") under one temporary folder, removed afterwards; the sensor
@@ -24,15 +24,6 @@
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        top_ = std::filesystem::temp_directory_path() /
-               ("tovarix_shell_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(top_);
         std::filesystem::create_directories(top_ / "data");
         std::filesystem::create_directories(top_ / "root");
         AppPaths::SetDataFolder((top_ / "data").string());
@@ -44,7 +35,6 @@ class ShellTest : public ::testing::Test {
         RegisterShellScenes();
         RegisterGateBallMenuScenes();  // the chain ends at the main menu
     }
-    void TearDown() override { std::filesystem::remove_all(top_); }
 
     // A device path ("/storage/sdcard1/...") on this machine.
     static std::string Device(const std::string& devicePath) {
@@ -81,5 +71,5 @@ class ShellTest : public ::testing::Test {
     }
 
     Harness h_;
-    std::filesystem::path top_;
+    TestFolder top_{"tovarix_shell"};
 };

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +16,7 @@
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/UpdateSettings.h"
 #include "shell/ActivityBridge.h"
@@ -71,6 +77,35 @@ class UpdateChainTest : public ShellTest {
         return go != nullptr ? go->GetComponent<Game_Update>() : nullptr;
     }
 
+    // Every listed course file and both version marks are the base's, and no temporary file
+    // is left in a course folder of either tree.
+    void ExpectWhole() const {
+        for (const std::string& tree : {Play(), Back()}) {
+            EXPECT_EQ(Read(tree + "/Version.txt"), Read(Base("Version.txt"))) << tree;
+            for (const char* folder : {"03000", "04000"}) {
+                for (const auto& entry : std::filesystem::directory_iterator(Base(folder))) {
+                    const std::string name = entry.path().filename().string();
+                    if (std::filesystem::file_size(entry.path()) > 0) {
+                        EXPECT_EQ(Read(tree + "/" + folder + "/" + name), Read(entry.path()))
+                            << tree << "/" << folder << "/" << name;
+                    }
+                }
+                for (const auto& entry : std::filesystem::directory_iterator(tree + "/" + folder)) {
+                    EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos)
+                        << entry.path();
+                }
+            }
+        }
+    }
+
+    // A later start of the update chain on the same machine: it runs to its next scene.
+    void NextStart() {
+        AtomicFile::SetCopyFaultHook({});
+        SceneFirst::SetupDirectory();
+        ASSERT_TRUE(h_.LoadScene("Game_Update"));
+        ASSERT_TRUE(StepUntilLoaded("Game_Update3", 600));
+    }
+
     static std::vector<std::string> Sources(const std::vector<_GolfLib::GolfReturn>& pairs) {
         std::vector<std::string> out;
         for (const auto& p : pairs) {
@@ -115,7 +150,8 @@ TEST_F(UpdateChainTest, RunsFromTheFirstSceneToTheMainMenu) {
     EXPECT_TRUE(GolfDocment::m_AndroidJavaObject->calls().empty());
 }
 
-// Each pair is copied, then checked after more than 0.2 s; only a length match moves on.
+// Each pair is copied, then checked after more than 0.2 s; only a length match in both trees
+// moves on. The version marks come last.
 TEST_F(UpdateChainTest, EachCopyIsCheckedBeforeTheNext) {
     MakeTrees("2020-05", "2020-04");
     SceneFirst::SetupDirectory();
@@ -124,19 +160,19 @@ TEST_F(UpdateChainTest, EachCopyIsCheckedBeforeTheNext) {
     Game_Update* update = Controller();
     ASSERT_NE(update, nullptr);
     EXPECT_EQ(Sources(update->m_Course_FileList1),
-              (std::vector<std::string>{Base("Version.txt") + " > " + Play("Version.txt"),
-                                        Base("03000/0.bin") + " > " + Play("03000/0.bin"),
+              (std::vector<std::string>{Base("03000/0.bin") + " > " + Play("03000/0.bin"),
                                         Base("03000/a.bin") + " > " + Play("03000/a.bin"),
-                                        Base("04000/b.bin") + " > " + Play("04000/b.bin")}));
+                                        Base("04000/b.bin") + " > " + Play("04000/b.bin"),
+                                        Base("Version.txt") + " > " + Play("Version.txt")}));
     EXPECT_EQ(Sources(update->m_Course_FileList2),
-              (std::vector<std::string>{Base("Version.txt") + " > " + Back("Version.txt"),
-                                        Base("03000/0.bin") + " > " + Back("03000/0.bin"),
+              (std::vector<std::string>{Base("03000/0.bin") + " > " + Back("03000/0.bin"),
                                         Base("03000/a.bin") + " > " + Back("03000/a.bin"),
-                                        Base("04000/b.bin") + " > " + Back("04000/b.bin")}));
-    const std::pair<const char*, std::string> shown[] = {{"0 / 4", Base("Version.txt")},
-                                                         {"1 / 4", Base("03000/0.bin")},
-                                                         {"2 / 4", Base("03000/a.bin")},
-                                                         {"3 / 4", Base("04000/b.bin")}};
+                                        Base("04000/b.bin") + " > " + Back("04000/b.bin"),
+                                        Base("Version.txt") + " > " + Back("Version.txt")}));
+    const std::pair<const char*, std::string> shown[] = {{"0 / 4", Base("03000/0.bin")},
+                                                         {"1 / 4", Base("03000/a.bin")},
+                                                         {"2 / 4", Base("04000/b.bin")},
+                                                         {"3 / 4", Base("Version.txt")}};
     for (const auto& [count, name] : shown) {
         EXPECT_EQ(h_.TextOf("Game_Update/BackImg/CopyFile/Count"), count);
         EXPECT_EQ(h_.TextOf("Game_Update/BackImg/CopyFile/Name"), name);
@@ -148,21 +184,28 @@ TEST_F(UpdateChainTest, EachCopyIsCheckedBeforeTheNext) {
     EXPECT_TRUE(SceneManager::IsLoaded("Game_Update3"));
 }
 
+// A copy is due when the base is newer than the play tree, or as new as it and newer than the
+// backup tree (an update cut short between the two marks); a tree without a mark is older.
 TEST_F(UpdateChainTest, CopiesOnlyForANewerBaseVersion) {
     struct Case {
         const char* base;  // Version.txt content; nullptr: no file
         const char* play;
+        const char* back;
         bool copy;
     };
     const Case cases[] = {
-        {"2020-05\n", "2020-04\n", true},
-        {"2020-04\n", "2020-05\n", false},
-        {"2020-05\n", "2020-05\n", false},
-        {"1.0.10\n", "1.0.9\n", true},
-        {"2020-05\n", nullptr, true},
-        {nullptr, "2020-04\n", false},
-        {"", nullptr, false},
-        {"2020-05\n", "", true},
+        {"2020-05\n", "2020-04\n", "2020-05\n", true},
+        {"2020-04\n", "2020-05\n", "2020-04\n", false},
+        {"2020-05\n", "2020-05\n", "2020-05\n", false},
+        {"1.0.10\n", "1.0.9\n", "1.0.10\n", true},
+        {"2020-05\n", nullptr, "2020-05\n", true},
+        {nullptr, "2020-04\n", "2020-04\n", false},
+        {"", nullptr, nullptr, false},
+        {"2020-05\n", "", "2020-05\n", true},
+        {"2020-05\n", "2020-05\n", "2020-04\n", true},
+        {"2020-05\n", "2020-05\n", "2020-06\n", false},
+        {"2020-04\n", "2020-05\n", nullptr, false},  // never over a newer play tree
+        {"2020-05\n", "2020-05\n", nullptr, true},
     };
     SceneFirst::SetupDirectory();
     MakeDir(Play());
@@ -170,18 +213,20 @@ TEST_F(UpdateChainTest, CopiesOnlyForANewerBaseVersion) {
     GameObject* go = GameObject::Create("Probe");
     auto* update = go->AddComponent<Game_Update>();
     for (const Case& c : cases) {
-        std::filesystem::remove(Base("Version.txt"));
-        std::filesystem::remove(Play("Version.txt"));
-        if (c.base != nullptr) {
-            Write(Base("Version.txt"), c.base);
-        }
-        if (c.play != nullptr) {
-            Write(Play("Version.txt"), c.play);
+        const std::pair<std::string, const char*> files[] = {{Base("Version.txt"), c.base},
+                                                             {Play("Version.txt"), c.play},
+                                                             {Back("Version.txt"), c.back}};
+        for (const auto& [path, text] : files) {
+            std::filesystem::remove(path);
+            if (text != nullptr) {
+                Write(path, text);
+            }
         }
         update->Course_Init();
         EXPECT_EQ(update->m_Course_FileCopy, c.copy)
-            << (c.base ? c.base : "none") << " over " << (c.play ? c.play : "none");
-        // The version file leads the list whenever there is one to copy.
+            << (c.base ? c.base : "none") << " over " << (c.play ? c.play : "none") << " and "
+            << (c.back ? c.back : "none");
+        // The version file is listed whenever there is one to copy.
         EXPECT_EQ(update->m_Course_FileList1.size(), c.copy ? 1u : 0u);
     }
     // Any tree missing: nothing is listed, even when a copy is due.
@@ -189,6 +234,85 @@ TEST_F(UpdateChainTest, CopiesOnlyForANewerBaseVersion) {
     update->Course_Init();
     EXPECT_TRUE(update->m_Course_FileCopy);
     EXPECT_TRUE(update->m_Course_FileList1.empty());
+}
+
+// The process ends before each copy in turn (the play and backup copies of every file, the
+// version marks last): whatever the point, the next start ends with both trees whole.
+TEST_F(UpdateChainTest, AnUpdateCutShortAfterAnyFileIsWholeAfterTheNextStart) {
+    constexpr int kCopies = 8;  // four pairs, two trees each
+    for (int end = 0; end <= kCopies; ++end) {
+        SCOPED_TRACE(end);
+        std::filesystem::remove_all(Base());
+        std::filesystem::remove_all(Play());
+        std::filesystem::remove_all(Back());
+        MakeTrees("2020-05", "2020-04");
+        Write(Play("03000/a.bin"), "old");
+        Write(Back("Version.txt"), "2020-04\n");
+        int started = 0;
+        bool ended = false;
+        AtomicFile::SetCopyFaultHook([&](const std::string&, std::int64_t copied) {
+            if (copied == 0 && started++ == end) {
+                ended = true;
+            }
+            return ended;
+        });
+        SceneFirst::SetupDirectory();
+        ASSERT_TRUE(h_.LoadScene("Game_Update"));
+        for (int frame = 0; frame < 600 && !ended && !SceneManager::IsLoaded("Game_Update3");
+             ++frame) {
+            h_.Step(1, 0.1f);
+        }
+        EXPECT_EQ(ended, end < kCopies);
+        if (ended) {
+            // Cut short: no tree claims the new version unless all of it is in place.
+            for (const std::string& tree : {Play(), Back()}) {
+                if (Read(tree + "/Version.txt") == "2020-05\n") {
+                    EXPECT_EQ(Read(tree + "/03000/a.bin"), "aaa") << tree;
+                    EXPECT_EQ(Read(tree + "/04000/b.bin"), "bbbb") << tree;
+                }
+            }
+        }
+        NextStart();
+        ExpectWhole();
+    }
+}
+
+// A process killed in the middle of a large copy leaves the old file under the target's name,
+// never a short one, and the next start ends with both trees whole.
+TEST_F(UpdateChainTest, AKillDuringALargeCopyIsWholeAfterTheNextStart) {
+    MakeTrees("2020-05", "2020-04");
+    const std::string large(40 * AtomicFile::kChunkSize + 5, 'L');
+    Write(Base("03000/a.bin"), large);
+    Write(Play("03000/a.bin"), "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child is the first run: it stops itself half-way through the large copy.
+        AtomicFile::SetCopyFaultHook([](const std::string& to, std::int64_t copied) {
+            if (to.ends_with("a.bin") &&
+                copied >= static_cast<std::int64_t>(20 * AtomicFile::kChunkSize)) {
+                ::raise(SIGSTOP);
+            }
+            return false;
+        });
+        SceneFirst::SetupDirectory();
+        h_.LoadScene("Game_Update");
+        for (int frame = 0; frame < 600; ++frame) {
+            h_.Step(1, 0.1f);
+        }
+        ::_exit(3);  // never reached while the copy stops
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Read(Play("03000/a.bin")), "old");
+    EXPECT_EQ(Read(Play("Version.txt")), "2020-04\n");
+    NextStart();
+    ExpectWhole();
+    EXPECT_EQ(Read(Play("03000/a.bin")), large);
 }
 
 // A copy whose destination never reaches the source's length is made once more after 5 s,
@@ -204,7 +328,7 @@ TEST_F(UpdateChainTest, CopyThatNeverCompletesTimesOut) {
     SceneFirst::SetupDirectory();
     ASSERT_TRUE(h_.LoadScene("Game_Update"));
 
-    h_.Step(22, 0.25f);
+    h_.Step(21, 0.25f);
     ASSERT_NE(Controller(), nullptr);
     EXPECT_EQ(Controller()->m_Course_LoopCount, 0);
     h_.Step(1, 0.25f);

@@ -42,7 +42,11 @@ std::vector<std::function<void()>>& ResetList() {
         [] { AppPaths::Reset(); },
         [] { Permissions::Reset(); },
         [] { PlatformInfo::Reset(); },
-        [] { AtomicFile::SetFaultHook({}); },
+        [] {
+            AtomicFile::SetFaultHook({});
+            AtomicFile::SetCopyFaultHook({});
+            AtomicFile::SetDiskFull(false);
+        },
         [] { RealClock::SetSource({}); },
         [] { SleepService::Install({}); },
         [] {
@@ -94,9 +98,9 @@ void Harness::Step(int frames, float step) {
 int Harness::StepSeconds(float seconds, float step) {
     int frames = 0;
     double elapsed = 0.0;
-    while (elapsed < seconds && step > 0.0f) {
+    while (elapsed < static_cast<double>(seconds) && step > 0.0f) {
         Engine::Step(step);
-        elapsed += step;
+        elapsed += static_cast<double>(step);
         ++frames;
     }
     return frames;

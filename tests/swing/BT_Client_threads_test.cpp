@@ -9,11 +9,11 @@
 #include <mutex>
 #include <thread>
 
+#include "model/BT_LinkShared.h"
 #include "model/GolfDocment.h"
 #include "platform/ble/SimulatedSwingDef.h"
 #include "platform/os/SleepService.h"
 #include "play/GolfFunction_UserReady.h"
-#include "sensor/BT_LinkShared.h"
 #include "swing/WorkerFixture.h"
 
 namespace {
@@ -227,6 +227,50 @@ TEST_F(WorkerThreadsTest, AReadyUpResetsTheRunningWorker) {
     EXPECT_FALSE(Data().m_Senser_ReSet.load());
     EXPECT_EQ(Data().m_Ready_State.load(), 0);
     EXPECT_EQ(Data().m_Event_Num1.load(), 5);
+}
+
+// The main thread disarms while the worker stands between its check that the detector is armed
+// and still and its taking of the address: the disarm holds, the address is never taken.
+TEST_F(WorkerThreadsTest, ADisarmBetweenTheWorkersCheckAndItsStoreHolds) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inside = false;  // guarded by mutex, like disarmed
+    bool disarmed = false;
+    BT_Client::SetArmHook([&] {
+        std::unique_lock lock(mutex);
+        inside = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return disarmed; });
+    });
+    Arm();
+    Start();
+    const Quaternion still = SimulatedSwingDef{}.ClubPose(0);
+    for (int n = 0; n < 400; ++n) {
+        m_Link->m_queueQuaternion.Push(swing_test::SampleOf(still));
+    }
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return inside; });
+    }
+    Data().m_Event_Num1 = 0;
+    Data().Ready_Disarm();
+    {
+        const std::lock_guard lock(mutex);
+        disarmed = true;
+        changed.notify_all();
+    }
+    // Two more beats: the worker has finished that pass and served the request.
+    const int beat = Data().m_Thread_Count.load();
+    while (Data().m_Thread_Count.load() < beat + 2) {
+        std::this_thread::yield();
+    }
+    Data().m_Thread_Generation.fetch_add(1);
+    m_Worker.join();
+    BT_Client::SetArmHook({});
+    EXPECT_EQ(Data().m_Ready_State.load(), 0);
+    EXPECT_FALSE(Data().m_Ready_Disarm.load());
+    EXPECT_NE(Data().m_Event_Num1.load(), 3);
+    EXPECT_EQ(Data().m_Shot_State.load(), 0);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ class DriverThreadsTest : public swing_test::SwingThreadsTest {
   protected:
     void SetUp() override {
         SwingThreadsTest::SetUp();
-        BT_ResultSeam::Install(
+        SwingAnalysis::Install(
             [random = m_Random] { return std::make_unique<BT_Result>(*random); });
         GolfDocment::gUser.m_UserData[0].m_Level = 1;
         GolfDocment::m_SenData.m_BallHit_Mode = true;
@@ -183,8 +183,8 @@ TEST_F(DriverThreadsTest, BallHitDriver) {
 
     double check = 80.0 - m.Line(voted);
     check = std::fabs(check) >= 5.0 ? check - std::copysign(5.0, check) : check * 0.1;
-    const double spin = std::clamp(s.m_Angle_Side - check, -10.0, 10.0) * 0.1 *
-                        (s.m_Speed_Ball * 0.65 * 1.02 * 43.0) * 0.45;
+    const double spin = std::clamp(static_cast<double>(s.m_Angle_Side) - check, -10.0, 10.0) * 0.1 *
+                        (static_cast<double>(s.m_Speed_Ball) * 0.65 * 1.02 * 43.0) * 0.45;
     EXPECT_NEAR(s.m_Spin_Side, spin, std::fabs(spin) * 0.02);
     if (voted == impact) {
         EXPECT_NEAR(s.m_Spin_Side, 312.0f, 312.0f * 0.02f);
@@ -241,8 +241,8 @@ TEST_F(DriverThreadsTest, BallHitIron7) {
     EXPECT_NEAR(s.m_Angle_Side, ScaledSide(-m.FaceTurn(voted)), 0.05);
     EXPECT_FLOAT_EQ(s.m_Spin_Back, 5500.0f + 105.0f * (s.m_Speed_Ball * 0.15f));
     const double check = 87.0 - m.Line(voted);
-    const double spin = std::clamp(s.m_Angle_Side - check, -10.0, 10.0) * 0.1 *
-                        (s.m_Speed_Ball * 0.65 * 1.12 * 43.0 * 0.4) * 0.45;
+    const double spin = std::clamp(static_cast<double>(s.m_Angle_Side) - check, -10.0, 10.0) * 0.1 *
+                        (static_cast<double>(s.m_Speed_Ball) * 0.65 * 1.12 * 43.0 * 0.4) * 0.45;
     // The face is nearly square, so the spin is small and takes the fourth draw, 30.
     EXPECT_GT(spin, 0.0);
     EXPECT_LT(spin, 50.0);

@@ -84,7 +84,7 @@ class ResultThreadsTest : public swing_test::SwingThreadsTest {
   protected:
     void SetUp() override {
         SwingThreadsTest::SetUp();
-        BT_ResultSeam::Install({});
+        SwingAnalysis::Install({});
         GolfDocment::gOption.m_AngleCorrection_HitYes_Putter = 20;
         GolfDocment::gUser.m_UserData[0].m_Level = 1;
     }

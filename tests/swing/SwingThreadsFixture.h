@@ -51,7 +51,7 @@ class SwingThreadsTest : public sensor_test::SupervisorTest {
                 script->m_AnalysisSlot = GolfDocment::m_SenData.m_Move_Slot.load();
             }
         };
-        m_PreviousFactory = BT_ResultSeam::Install(
+        m_PreviousFactory = SwingAnalysis::Install(
             [script = m_Script] { return std::make_unique<swing_test::ScriptedAnalysis>(script); });
         GolfDocment::gCourse.CourseData_MakeBuiltIn();
         GolfDocment::gCourse.Course_SetSelect(4000);
@@ -59,7 +59,7 @@ class SwingThreadsTest : public sensor_test::SupervisorTest {
     }
     void TearDown() override {
         SupervisorTest::TearDown();
-        BT_ResultSeam::Install(m_PreviousFactory);
+        SwingAnalysis::Install(m_PreviousFactory);
         SleepService::Install(m_PreviousSleeper);
     }
 
@@ -127,7 +127,7 @@ class SwingThreadsTest : public sensor_test::SupervisorTest {
         std::atomic<int> m_AnalysisSlot{-1};
     };
     std::shared_ptr<Script> m_Script = std::make_shared<Script>();
-    BT_ResultSeam::Factory m_PreviousFactory;
+    SwingAnalysis::Factory m_PreviousFactory;
     SleepService::Sleeper m_PreviousSleeper;
 };
 

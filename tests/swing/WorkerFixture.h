@@ -7,12 +7,12 @@
 #include <functional>
 #include <memory>
 
+#include "model/BT_LinkShared.h"
 #include "model/GolfDocment.h"
 #include "model/GolfViewMode.h"
 #include "platform/os/ScopedSleepRecorder.h"
-#include "sensor/BT_LinkShared.h"
 #include "swing/BT_Client.h"
-#include "swing/BT_ResultSeam.h"
+#include "swing/SwingAnalysis.h"
 
 // Reaches the worker's measures and steps, so a check can be driven with chosen measures.
 class BT_ClientProbe {
@@ -52,7 +52,7 @@ struct AnalysisScript {
     std::function<void()> m_InSet;  // runs inside Set, on the worker
 };
 
-class ScriptedAnalysis final : public BT_ResultSeam {
+class ScriptedAnalysis final : public SwingAnalysis {
   public:
     explicit ScriptedAnalysis(std::shared_ptr<AnalysisScript> script) : m(std::move(script)) {}
     void Set(_GolfLib::GolfUser&) override {
@@ -91,7 +91,7 @@ class WorkerTest : public ::testing::Test {
         GolfDocment::gCourse.Hole_SetSelect(0);
         GolfDocment::gUser.UserPlay_SetSlot(0);
         User().m_BallData.m_Club = 51;
-        m_Previous = BT_ResultSeam::Install(
+        m_Previous = SwingAnalysis::Install(
             [script = m_Script] { return std::make_unique<ScriptedAnalysis>(script); });
         m_Link->m_bDeviceActive = true;
         m_Link->m_bHasActiveID = true;
@@ -101,7 +101,7 @@ class WorkerTest : public ::testing::Test {
     }
     void TearDown() override {
         m_Client.reset();
-        BT_ResultSeam::Install(m_Previous);
+        SwingAnalysis::Install(m_Previous);
         GolfDocment::Reset();
     }
 
@@ -139,7 +139,7 @@ class WorkerTest : public ::testing::Test {
 
     ScopedSleepRecorder m_Sleeps;
     std::shared_ptr<AnalysisScript> m_Script = std::make_shared<AnalysisScript>();
-    BT_ResultSeam::Factory m_Previous;
+    SwingAnalysis::Factory m_Previous;
     std::shared_ptr<BT_LinkShared> m_Link = std::make_shared<BT_LinkShared>();
     std::unique_ptr<BT_Client> m_Client;
 };

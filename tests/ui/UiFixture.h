@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "sensor/Main_Senser.h"
 #include "services/SoundManager.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 namespace ui_test {
 
@@ -31,16 +31,6 @@ inline constexpr const char* kFixtureScene = "UiFixture";
 class UiTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) {
-            if (c == '/') {
-                c = '_';
-            }
-        }
-        m_Data = std::filesystem::temp_directory_path() /
-                 ("tovarix_ui_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(m_Data);
-        std::filesystem::create_directories(m_Data);
         m_Harness = std::make_unique<Harness>();
         PlatformLog::SetEcho(false);
         AppPaths::SetDataFolder(m_Data.string());
@@ -54,10 +44,7 @@ class UiTest : public ::testing::Test {
         m_Harness->Step();
         m_Harness->ClearSounds();
     }
-    void TearDown() override {
-        m_Harness.reset();
-        std::filesystem::remove_all(m_Data);
-    }
+    void TearDown() override { m_Harness.reset(); }
 
     // Adds a popup scene on top and runs the frame in which it starts; the controller is looked
     // up on the root object `root` (the scene's name unless told).
@@ -80,7 +67,7 @@ class UiTest : public ::testing::Test {
     }
 
     std::unique_ptr<Harness> m_Harness;
-    std::filesystem::path m_Data;
+    TestFolder m_Data{"tovarix_ui"};
 };
 
 }  // namespace ui_test

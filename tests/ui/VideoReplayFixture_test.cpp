@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "fixtures/FixtureScenes.h"
 #include "platform/camera/SyntheticCamera.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/render/Texture2D.h"
@@ -16,6 +17,7 @@ namespace {
 TEST_F(UiTest, TheCamerasFramesComeBackInTheReplayInTheirOrder) {
     m_Harness->UseSyntheticCamera(1);
     PlatformInfo::SetSystemMemoryMB(2000);
+    RegisterFixtureScenes();
     ASSERT_TRUE(SceneManager::LoadSceneNow(VideoReplayFixture::kScene));
     m_Harness->Step(2 * VideoReplayFixture::kFramesNeeded + 4);
     ASSERT_TRUE(SceneManager::IsLoaded(PopVideo1::kSceneName));

@@ -47,7 +47,8 @@ std::shared_ptr<AudioClip> AudioClip::Tone(std::string name, float hz, float sec
             const std::size_t edge = std::min(i, frames - 1 - i);
             gain *= std::min(1.0, static_cast<double>(edge) / static_cast<double>(fade));
         }
-        samples[i] = static_cast<float>(gain * std::sin(2.0 * Mathf::PI * hz * t));
+        samples[i] = static_cast<float>(
+            gain * std::sin(2.0 * static_cast<double>(Mathf::PI) * static_cast<double>(hz) * t));
     }
     return FromSamples(std::move(name), std::move(samples), 1, frequency);
 }

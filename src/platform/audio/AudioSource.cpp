@@ -144,7 +144,8 @@ void AudioSource::Update() {
         return;
     }
     const double length = clip_->length();
-    time_ += static_cast<double>(Time::unscaledDeltaTime()) * std::fabs(pitch_);
+    time_ +=
+        static_cast<double>(Time::unscaledDeltaTime()) * static_cast<double>(std::fabs(pitch_));
     if (time_ + kEndSlack < length) {
         return;
     }

@@ -41,8 +41,6 @@ class AudioSource : public Component {
     // Positional fall-off range, metres.
     float minDistance() const { return minDistance_; }
     void setMinDistance(float metres) { minDistance_ = metres > 0.0f ? metres : 0.0f; }
-    float maxDistance() const { return maxDistance_; }
-    void setMaxDistance(float metres) { maxDistance_ = metres > 0.0f ? metres : 0.0f; }
 
     // True from Play until Stop, the end of a non-looping clip, or a Pause.
     bool isPlaying() const { return state_ == State::Playing; }
@@ -80,7 +78,6 @@ class AudioSource : public Component {
     bool playOnAwake_ = false;
     float spatialBlend_ = 0.0f;
     float minDistance_ = 1.0f;
-    float maxDistance_ = 500.0f;
     State state_ = State::Stopped;
     double time_ = 0.0;  // s into the clip
 };

@@ -32,6 +32,9 @@
 // - Subscribing starts notifications; each change of the characteristic's Value is one
 //   notification. Writes are WriteValue of type "command" (without response), in call order; a
 //   characteristic that does not take writes without response gets none (logged).
+// - BlueZ coming back (a new owner of its bus name, after bluetoothd restarted) is followed: its
+//   object tree is read again and the adapter taken, or the first adapter to appear while none
+//   is there; a scan asked for meanwhile starts then. Failures are logged once per outage.
 // - While initialised, the adapter's Powered property is the adapter power control of
 //   ActivityBridgeHost ("BluetoothOff"/"BluetoothOn"), and BlueZ tells the adapter's presence.
 // - De-initialising stops discovery and notifications, disconnects what it connected, waits

@@ -12,6 +12,13 @@ struct CameraRequest {
     int width = 640;   // pixels
     int height = 480;  // pixels
     int fps = 30;      // frames per second
+
+    // The largest frame side a camera may grant, pixels; a larger grant is refused.
+    static constexpr int kMaxSide = 4096;
+    // Whether a granted size is one the game takes: both sides 1 .. kMaxSide.
+    static bool Acceptable(int width, int height) {
+        return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
+    }
 };
 
 // One opened camera sending frames. Made by a backend's Open; destroying it releases the
@@ -24,6 +31,9 @@ class CameraStream {
     // Once a frame: the newest frame since the last take, swapped into `frame` (its buffer is
     // reused); false when none came.
     virtual bool TakeNewest(CameraFrame& frame) = 0;
+    // True once the stream has ended for good (the device vanished, failed or ran out of
+    // memory; logged once by the stream): no frame comes any more.
+    virtual bool Ended() const = 0;
 };
 
 // Where the game's cameras come from (chosen by the app: the machine's V4L2 devices, the

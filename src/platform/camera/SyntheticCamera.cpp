@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <new>
 #include <numbers>
+#include <string>
 #include <utility>
 
 #include "platform/engine/Time.h"
@@ -22,12 +24,25 @@ constexpr double kDueSlack = 1e-6;
 class SyntheticStream : public CameraStream {
   public:
     SyntheticStream(int index, CameraRequest request,
-                    std::shared_ptr<const SyntheticCamera::FrameSize> size)
-        : index_(index), request_(request), size_(std::move(size)), start_(Time::realtimeExact()) {}
+                    std::shared_ptr<const SyntheticCamera::FrameSize> size,
+                    std::shared_ptr<const SyntheticCamera::Presence> presence)
+        : index_(index),
+          request_(request),
+          size_(std::move(size)),
+          presence_(std::move(presence)),
+          unplugged_(presence_->unplugged[static_cast<std::size_t>(index)]),
+          start_(Time::realtimeExact()) {}
 
     void SetPaused(bool paused) override { paused_ = paused; }
 
+    bool Ended() const override {
+        return ended_ || presence_->unplugged[static_cast<std::size_t>(index_)] != unplugged_;
+    }
+
     bool TakeNewest(CameraFrame& frame) override {
+        if (Ended()) {
+            return false;
+        }
         const double elapsed = Time::realtimeExact() - start_;
         if (elapsed < 0.0) {
             return false;
@@ -41,17 +56,37 @@ class SyntheticStream : public CameraStream {
             return false;
         }
         const bool set = size_->width >= 1;
-        frame.width = set ? size_->width : request_.width;
-        frame.height = set ? size_->height : request_.height;
-        SyntheticCamera::DrawFrame(index_, static_cast<std::uint64_t>(due), frame);
+        const int width = set ? size_->width : request_.width;
+        const int height = set ? size_->height : request_.height;
+        const std::string name = SyntheticCamera::DeviceName(index_);
+        if (!CameraRequest::Acceptable(width, height)) {
+            return End("camera: " + name + " closed: frame size " + std::to_string(width) + " x " +
+                       std::to_string(height) + " is too large");
+        }
+        frame.width = width;
+        frame.height = height;
+        try {
+            SyntheticCamera::DrawFrame(index_, static_cast<std::uint64_t>(due), frame);
+        } catch (const std::bad_alloc&) {
+            return End("camera: " + name + " closed: out of memory for its frames");
+        }
         return true;
     }
 
   private:
+    bool End(const std::string& line) {
+        PlatformLog::Write(line);
+        ended_ = true;
+        return false;
+    }
+
     int index_ = 0;
     CameraRequest request_;
     std::shared_ptr<const SyntheticCamera::FrameSize> size_;  // the backend's
-    double start_ = 0.0;                                      // engine real time at the start, s
+    std::shared_ptr<const SyntheticCamera::Presence> presence_;
+    int unplugged_ = 0;       // the device's unplug count when this camera opened
+    bool ended_ = false;      // closed by a refused size or a failed allocation
+    double start_ = 0.0;      // engine real time at the start, s
     std::int64_t last_ = -1;  // number of the last frame due that was seen
     bool paused_ = false;
 };
@@ -59,7 +94,27 @@ class SyntheticStream : public CameraStream {
 }  // namespace
 
 SyntheticCamera::SyntheticCamera(int deviceCount)
-    : deviceCount_(std::max(deviceCount, 0)), size_(std::make_shared<FrameSize>()) {}
+    : deviceCount_(std::max(deviceCount, 0)),
+      size_(std::make_shared<FrameSize>()),
+      presence_(std::make_shared<Presence>()) {
+    presence_->present.assign(static_cast<std::size_t>(deviceCount_), true);
+    presence_->unplugged.assign(static_cast<std::size_t>(deviceCount_), 0);
+}
+
+void SyntheticCamera::SetPresent(int index, bool present) {
+    if (index < 0 || index >= deviceCount_) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    if (presence_->present[i] == present) {
+        return;
+    }
+    presence_->present[i] = present;
+    if (!present) {
+        ++presence_->unplugged[i];
+        PlatformLog::Write("camera: " + DeviceName(index) + " vanished");
+    }
+}
 
 void SyntheticCamera::SetFrameSize(int width, int height) {
     const bool usable = width >= 1 && height >= 1;
@@ -70,7 +125,9 @@ void SyntheticCamera::SetFrameSize(int width, int height) {
 std::vector<std::string> SyntheticCamera::DeviceNames() {
     std::vector<std::string> names;
     for (int i = 0; i < deviceCount_; ++i) {
-        names.push_back(DeviceName(i));
+        if (presence_->present[static_cast<std::size_t>(i)]) {
+            names.push_back(DeviceName(i));
+        }
     }
     return names;
 }
@@ -78,9 +135,19 @@ std::vector<std::string> SyntheticCamera::DeviceNames() {
 std::unique_ptr<CameraStream> SyntheticCamera::Open(const std::string& device,
                                                     const CameraRequest& request) {
     for (int i = 0; i < deviceCount_; ++i) {
-        if (device == DeviceName(i)) {
-            return std::make_unique<SyntheticStream>(i, request, size_);
+        if (device != DeviceName(i) || !presence_->present[static_cast<std::size_t>(i)]) {
+            continue;
         }
+        const bool set = size_->width >= 1;
+        const int width = set ? size_->width : request.width;
+        const int height = set ? size_->height : request.height;
+        if (!CameraRequest::Acceptable(width, height)) {
+            PlatformLog::Write("camera: " + device + " cannot start: granted size " +
+                               std::to_string(width) + " x " + std::to_string(height) +
+                               " is outside 1 .. " + std::to_string(CameraRequest::kMaxSide));
+            return nullptr;
+        }
+        return std::make_unique<SyntheticStream>(i, request, size_, presence_);
     }
     PlatformLog::Write("camera: no device named '" + device + "'");
     return nullptr;

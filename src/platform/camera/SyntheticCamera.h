@@ -20,8 +20,13 @@ class SyntheticCamera : public CameraBackend {
     explicit SyntheticCamera(int deviceCount = 1);
 
     // Frames of this size from now on, whatever was requested; a size below 1 returns to the
-    // requested size. Open cameras follow at their next frame.
+    // requested size. Open cameras follow at their next frame. A size beyond
+    // CameraRequest::kMaxSide is refused by Open and ends an open camera (one log line), as a
+    // real camera's grant would.
     void SetFrameSize(int width, int height);
+    // Unplugs (false) or plugs back in (true) device `index`: an unplugged device leaves the
+    // list, its open cameras end (one log line) and it cannot be opened until plugged in again.
+    void SetPresent(int index, bool present);
 
     std::vector<std::string> DeviceNames() override;
     std::unique_ptr<CameraStream> Open(const std::string& device,
@@ -45,7 +50,14 @@ class SyntheticCamera : public CameraBackend {
         int height = 0;  // pixels
     };
 
+    // Which devices are plugged in, and how often each was unplugged.
+    struct Presence {
+        std::vector<bool> present;
+        std::vector<int> unplugged;
+    };
+
   private:
     int deviceCount_ = 1;
-    std::shared_ptr<FrameSize> size_;  // shared with the open cameras
+    std::shared_ptr<FrameSize> size_;     // shared with the open cameras
+    std::shared_ptr<Presence> presence_;  // likewise
 };

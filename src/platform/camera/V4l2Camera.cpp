@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <span>
 #include <thread>
 #include <utility>
@@ -103,6 +104,8 @@ class V4l2Stream : public CameraStream {
 
     bool TakeNewest(CameraFrame& frame) override { return exchange_.TakeNewest(frame); }
 
+    bool Ended() const override { return ended_.load(); }
+
     explicit V4l2Stream(std::string name) : name_(std::move(name)) {}
 
   private:
@@ -128,6 +131,15 @@ class V4l2Stream : public CameraStream {
         if (format.fmt.pix.pixelformat != V4L2_PIX_FMT_RGB24) {
             errno = EINVAL;
             return Fail("no RGB24 frames");
+        }
+        if (!CameraRequest::Acceptable(static_cast<int>(std::min<std::uint32_t>(
+                                           format.fmt.pix.width, CameraRequest::kMaxSide + 1)),
+                                       static_cast<int>(std::min<std::uint32_t>(
+                                           format.fmt.pix.height, CameraRequest::kMaxSide + 1)))) {
+            errno = EINVAL;
+            return Fail("granted size " + std::to_string(format.fmt.pix.width) + " x " +
+                        std::to_string(format.fmt.pix.height) + " is outside 1 .. " +
+                        std::to_string(CameraRequest::kMaxSide));
         }
         width_ = static_cast<int>(format.fmt.pix.width);
         height_ = static_cast<int>(format.fmt.pix.height);
@@ -183,9 +195,20 @@ class V4l2Stream : public CameraStream {
         return true;
     }
 
-    // The capture thread: takes every buffer the driver fills, hands the picture over unless
-    // paused, and gives the buffer back.
+    // The capture thread; once it returns the stream has ended. An allocation that fails
+    // closes the stream with one log line instead of ending the program.
     void Run() {
+        try {
+            Capture();
+        } catch (const std::bad_alloc&) {
+            PlatformLog::Write("camera: " + name_ + " closed: out of memory for its frames");
+        }
+        ended_.store(true);
+    }
+
+    // Takes every buffer the driver fills, hands the picture over unless paused, and gives the
+    // buffer back; returns when asked to stop or when the device fails (logged once).
+    void Capture() {
         using Clock = std::chrono::steady_clock;
         CameraFrame frame;
         frame.width = width_;
@@ -252,6 +275,7 @@ class V4l2Stream : public CameraStream {
     std::vector<Mapping> buffers_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> paused_{false};
+    std::atomic<bool> ended_{false};  // the capture thread has returned
     CameraFrameExchange exchange_;
     std::thread thread_;  // started once the device streams
 };

@@ -168,6 +168,12 @@ void WebCamTexture::GetPixels32(std::vector<Color32>& pixels) const {
 
 void WebCamTexture::TakeFrame() {
     updated_ = false;
+    if (state_ != State::Stopped && stream_->Ended()) {
+        // The camera is gone: released, so the picture stops for real and the camera can be
+        // chosen again.
+        Stop();
+        return;
+    }
     if (state_ != State::Playing || !stream_->TakeNewest(frame_)) {
         return;
     }

@@ -48,7 +48,9 @@ class WebCamTexture {
     void Play();
     // Keeps the device open and drops its frames; the picture keeps its last frame.
     void Pause();
-    // Releases the device (joining its capture thread); the picture keeps its last frame.
+    // Releases the device (joining its capture thread); the picture keeps its last frame. A
+    // stream that ends by itself (the camera vanished or failed) is stopped the same way at the
+    // start of the next frame.
     void Stop();
     bool isPlaying() const { return state_ == State::Playing; }
     // A new frame was taken at the start of this frame.

@@ -44,9 +44,6 @@ struct Color {
                 x.a + (y.a - x.a) * t};
     }
 
-    // Perceived brightness 0..1 (Rec. 601 weights).
-    constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
-
     // Parses an HTML colour: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hex digits in either
     // case; a missing alpha is opaque) or a colour name as rich-text tags use them, in any case:
     // red, green (#008000), blue, white, black, yellow (#FFFF00), cyan, aqua, magenta, fuchsia,

@@ -21,5 +21,4 @@ struct Color32 {
 
     // Each channel divided by 255.
     Color ToColor() const;
-    static Color32 FromColor(const Color& c) { return Color32(c); }
 };

@@ -58,20 +58,9 @@ struct Mathf {
         return to * s + from * (1.0f - s);
     }
 
-    static float Sqrt(float f) { return std::sqrt(f); }
-    static float Sin(float rad) { return std::sin(rad); }
-    static float Cos(float rad) { return std::cos(rad); }
-    static float Tan(float rad) { return std::tan(rad); }
-    static float Asin(float f) { return std::asin(f); }
-    static float Acos(float f) { return std::acos(f); }
-    static float Atan(float f) { return std::atan(f); }
     static float Atan2(float y, float x) { return std::atan2(y, x); }
-    static float Pow(float f, float p) { return std::pow(f, p); }
-    static float Exp(float p) { return std::exp(p); }
     static float Log(float f) { return std::log(f); }
-    static float Log10(float f) { return std::log10(f); }
     static float Floor(float f) { return std::floor(f); }
-    static float Ceil(float f) { return std::ceil(f); }
     // Nearest whole value, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> -0), as the
     // engine's rounding does. Relies on the default floating-point rounding mode.
     static float Round(float f) { return std::nearbyint(f); }

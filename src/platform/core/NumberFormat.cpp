@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
+
+__extension__ typedef unsigned __int128 U128;  // exact products of a mantissa and a power of ten
 
 // One piece of a pattern: a digit placeholder ('0' or '#') or literal text.
 struct Token {
@@ -68,12 +71,97 @@ Pattern Parse(std::string_view p) {
     return out;
 }
 
+// The pattern parsed, kept per thread for the few patterns the game repeats every frame.
+const Pattern& Parsed(std::string_view text) {
+    struct Entry {
+        std::string text;
+        Pattern pattern;
+    };
+    constexpr std::size_t kKept = 32;
+    thread_local std::vector<Entry> kept;
+    thread_local std::size_t next = 0;  // slot the next new pattern replaces once full
+    for (const Entry& e : kept) {
+        if (e.text == text) {
+            return e.pattern;
+        }
+    }
+    if (kept.capacity() < kKept) {
+        kept.reserve(kKept);
+    }
+    if (kept.size() < kKept) {
+        kept.push_back({std::string(text), Parse(text)});
+        return kept.back().pattern;
+    }
+    Entry& e = kept[next];
+    next = (next + 1) % kKept;
+    e = {std::string(text), Parse(text)};
+    return e.pattern;
+}
+
+// Decimal digits of `n`, none for 0.
+std::string Decimal(U128 n) {
+    char buf[40];
+    char* end = buf + sizeof buf;
+    char* at = end;
+    while (n != 0) {
+        *--at = static_cast<char>('0' + static_cast<int>(n % 10));
+        n /= 10;
+    }
+    return std::string(at, end);
+}
+
+// round(v * 10^decimals) with exact halves away from zero, computed on v's exact binary value
+// m * 2^e; false when that product or the shift does not fit 128 bits.
+bool ScaledRounded(double v, int decimals, U128& out) {
+    if (decimals > 19) {
+        return false;
+    }
+    std::uint64_t tenPower = 1;
+    for (int i = 0; i < decimals; ++i) {
+        tenPower *= 10;
+    }
+    int exponent = 0;
+    const double fraction = std::frexp(v, &exponent);  // v = fraction * 2^exponent
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int e = exponent - 53;  // v = mantissa * 2^e exactly
+    if (e >= 0) {
+        // mantissa < 2^53, tenPower < 2^64: the shifted product fits while e <= 11.
+        if (e > 11) {
+            return false;
+        }
+        out = (U128{mantissa} << e) * tenPower;
+        return true;
+    }
+    const U128 product = U128{mantissa} * tenPower;  // below 2^117
+    const int shift = -e;
+    if (shift > 117) {
+        out = 0;  // below one half
+        return true;
+    }
+    const U128 whole = product >> shift;
+    const U128 rest = product - (whole << shift);
+    out = whole + (rest >= (U128{1} << (shift - 1)) ? 1 : 0);
+    return true;
+}
+
 // Prints a finite, non-negative value with `decimals` digits after the point, rounded half
 // away from zero on its exact value. Returns integer digits (no leading zeros, empty for 0) and
 // exactly `decimals` fraction digits.
 void RoundedDigits(double v, int decimals, std::string& integer, std::string& fraction) {
-    // A double that is not a half at n decimals differs from the nearest half within 2n + 17
-    // decimals, so this many exact digits decide the rounding; glibc prints them exactly.
+    U128 scaled = 0;
+    if (ScaledRounded(v, decimals, scaled)) {
+        std::string digits = Decimal(scaled);
+        const auto places = static_cast<std::size_t>(decimals);
+        if (digits.size() < places) {
+            digits.insert(0, places - digits.size(), '0');
+        }
+        integer.assign(digits, 0, digits.size() - places);
+        fraction.assign(digits, digits.size() - places, places);
+        return;
+    }
+    // Large values or many decimals. A double that is not a half at n decimals differs from the
+    // nearest half within 2n + 17 decimals, so this many exact digits decide the rounding; glibc
+    // prints them exactly.
     const int precision = 2 * decimals + 25;
     const int size = std::snprintf(nullptr, 0, "%.*f", precision, v);
     std::vector<char> buf(static_cast<std::size_t>(size > 0 ? size : 0) + 1, '\0');
@@ -113,11 +201,9 @@ std::string Special(double value) {
     return value > 0.0 ? "Infinity" : "-Infinity";
 }
 
-std::string FormatCustom(double value, std::string_view patternText) {
-    const Pattern p = Parse(patternText);
-    std::string integer;
-    std::string fraction;
-    RoundedDigits(std::fabs(value), p.maxDecimals, integer, fraction);
+// Lays the rounded digits of a value into the pattern: `integer` without leading zeros (empty
+// for 0), `fraction` with exactly the pattern's most decimals.
+std::string Compose(const Pattern& p, bool negative, std::string integer, std::string fraction) {
     const bool isZero = integer.empty() && fraction.find_first_not_of('0') == std::string::npos;
     while (static_cast<int>(fraction.size()) > p.minDecimals && !fraction.empty() &&
            fraction.back() == '0') {
@@ -128,7 +214,7 @@ std::string FormatCustom(double value, std::string_view patternText) {
     }
 
     std::string out;
-    if (value < 0.0 && !isZero) {
+    if (negative && !isZero) {
         out += '-';
     }
     // Placeholders fill from the point leftwards; digits beyond them go at the first one.
@@ -165,6 +251,14 @@ std::string FormatCustom(double value, std::string_view patternText) {
         ++decimal;
     }
     return out;
+}
+
+std::string FormatCustom(double value, std::string_view patternText) {
+    const Pattern& p = Parsed(patternText);
+    std::string integer;
+    std::string fraction;
+    RoundedDigits(std::fabs(value), p.maxDecimals, integer, fraction);
+    return Compose(p, value < 0.0, std::move(integer), std::move(fraction));
 }
 
 // The general form with `significant` digits; see the header.
@@ -247,11 +341,22 @@ std::string FormatNumber(float value, std::string_view pattern) {
 }
 
 std::string FormatNumber(int value, std::string_view pattern) {
-    return Format(static_cast<double>(value), pattern, 15);
+    return FormatNumber(std::int64_t{value}, pattern);
 }
 
 std::string FormatNumber(std::int64_t value, std::string_view pattern) {
-    return Format(static_cast<double>(value), pattern, 19);
+    // Every int64 has at most 19 digits, so the general form is its plain digits.
+    const bool negative = value < 0;
+    // Negated as unsigned, so the most negative value has its magnitude too.
+    const std::uint64_t magnitude =
+        negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+    std::string integer = Decimal(magnitude);
+    if (pattern.empty()) {
+        return integer.empty() ? "0" : (negative ? "-" : "") + integer;
+    }
+    const Pattern& p = Parsed(pattern);
+    return Compose(p, negative, std::move(integer),
+                   std::string(static_cast<std::size_t>(p.maxDecimals), '0'));
 }
 
 std::string FormatVector(const Vector2& v, std::string_view pattern) {

@@ -24,12 +24,13 @@
 // - NaN gives "NaN" and infinities "Infinity" / "-Infinity", whatever the pattern.
 // An empty pattern gives the general form: 15 significant digits for a double, 7 for a float,
 // trailing zeros dropped, exponent form ("1E+20", "1.5E-07") below 1e-4 or from 10^digits up.
-// Relies on the C library printing exact decimal expansions, as glibc does.
+// Exact integer arithmetic serves the usual magnitudes and decimals; beyond them it relies on
+// the C library printing exact decimal expansions, as glibc does.
 std::string FormatNumber(double value, std::string_view pattern);
 // Formats the float's exact value (it widens to double without loss).
 std::string FormatNumber(float value, std::string_view pattern);
 std::string FormatNumber(int value, std::string_view pattern);
-// Exact up to 2^53; larger values are rounded to the nearest double first.
+// Every value exactly, the most negative included.
 std::string FormatNumber(std::int64_t value, std::string_view pattern);
 
 // Components in parentheses, each in the pattern, separated by ", ": "(1.0, 2.0, 3.0)".

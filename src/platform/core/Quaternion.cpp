@@ -199,12 +199,15 @@ void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
 Vector3 Quaternion::eulerAngles() const {
     // Worked in double: near a vertical pose the atan2 arguments are differences of nearly
     // equal products, which float would turn into noise. The result is rounded to float once.
-    const double n = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y +
-                               static_cast<double>(z) * z + static_cast<double>(w) * w);
+    const double dx = x;
+    const double dy = y;
+    const double dz = z;
+    const double dw = w;
+    const double n = std::sqrt(dx * dx + dy * dy + dz * dz + dw * dw);
     if (!(n > 0.0) || !std::isfinite(n)) {
         return Vector3::zero();
     }
-    const double qx = x / n, qy = y / n, qz = z / n, qw = w / n;
+    const double qx = dx / n, qy = dy / n, qz = dz / n, qw = dw / n;
     const double sinPitch = std::clamp(2.0 * (qw * qx - qy * qz), -1.0, 1.0);
     const double pitch = std::asin(sinPitch);
     double yaw = 0.0;

@@ -27,6 +27,7 @@ void Component::setEnabled(bool on) {
         return;
     }
     World& w = World::get();
+    w.syncLists(this);
     if (on) {
         w.activateComponent(this);
     } else {
@@ -38,11 +39,16 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
 }
 
-void Component::ListScheduled() {
-    if (!scheduledOwner_) {
-        scheduledOwner_ = true;
-        World::get().scheduledOwners.push_back(this);
-    }
+void Component::Update() {
+    World::get().dropCallback(this, World::Callback::Update);
+}
+
+void Component::LateUpdate() {
+    World::get().dropCallback(this, World::Callback::LateUpdate);
+}
+
+void Component::OnGUI() {
+    World::get().dropCallback(this, World::Callback::OnGUI);
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
@@ -57,7 +63,7 @@ RoutineId Component::StartCoroutine(Routine routine) {
     slot->waitFrame = World::get().frameCount;
     const RoutineId id = slot->id;
     routines_.push_back(std::move(slot));
-    ListScheduled();
+    World::get().listScheduled(this);
     // Runs up to its first wait now. The slot is found again by id afterwards because the
     // body may start further routines (which can move the vector's storage).
     const bool outer = !runningRoutines_;
@@ -109,7 +115,7 @@ void Component::Invoke(std::string name, std::function<void()> fn, float seconds
     if (!fn || gameObject_ == nullptr || !life()->alive) {
         return;
     }
-    ListScheduled();
+    World::get().listScheduled(this);
     invokes_.push_back({std::move(name), std::move(fn),
                         World::get().time + (seconds > 0.0f ? seconds : 0.0f), false});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,9 +45,10 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnGUI() {}
+    // The defaults tell the engine the component has no such callback, so its passes skip it.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void OnGUI();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter(const Collision&) {}
@@ -89,7 +91,8 @@ class Component : public Object {
     bool onEnableCalled_ = false;  // OnEnable called and OnDisable not yet
     bool inUpdateList_ = true;     // false for Transform
     bool buildPending_ = false;    // Awake waits for the end of a scene or template build
-    int updateIndex_ = -1;         // slot in the engine's update list
+    std::uint8_t listedIn_ = 0;    // bit per World::Callback: in that callback's list
+    std::uint8_t lacks_ = 0;       // bit per World::Callback: found not to define it
     std::uint64_t order_ = 0;      // creation order
 
     struct RoutineSlot {
@@ -108,5 +111,4 @@ class Component : public Object {
     std::vector<InvokeSlot> invokes_;
     bool runningRoutines_ = false;
     bool scheduledOwner_ = false;  // listed in World::scheduledOwners
-    void ListScheduled();          // lists it there once
 };

@@ -8,11 +8,13 @@
 #include "platform/input/Input.h"
 
 namespace {
-// Calls one hook of every system, in registration order; a copy, since a hook may register
-// or remove systems.
-void EachSystem(const World& w, void (EngineSystem::*hook)()) {
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        (s->*hook)();
+// Calls one hook of every system, in registration order, over a copy, since a hook may
+// register or remove systems; the copy's storage is kept from frame to frame.
+template <class Hook>
+void EachSystem(World& w, const Hook& hook) {
+    w.systemsPass.assign(w.systems.begin(), w.systems.end());
+    for (EngineSystem* s : w.systemsPass) {
+        hook(*s);
     }
 }
 }  // namespace
@@ -25,17 +27,16 @@ void Engine::Step(float realDeltaSeconds) {
     const float real = realDeltaSeconds > 0.0f ? realDeltaSeconds : 0.0f;
     w.unscaledDeltaTime = real;
     w.deltaTime = std::min(real * w.timeScale, Time::maximumDeltaTime);
-    w.time += w.deltaTime;
-    w.unscaledTime += real;
-    w.realtime += real;
+    w.time += static_cast<double>(w.deltaTime);
+    w.unscaledTime += static_cast<double>(real);
+    w.realtime += static_cast<double>(real);
     ++w.frameCount;
+    w.releaseFreedMemory();
 
-    EachSystem(w, &EngineSystem::BeginFrame);
+    EachSystem(w, [](EngineSystem& s) { s.BeginFrame(); });
     w.runStarts();
-    for (EngineSystem* s : std::vector<EngineSystem*>(w.systems)) {
-        s->Simulate(w.deltaTime);
-    }
-    EachSystem(w, &EngineSystem::PointerEvents);
+    EachSystem(w, [&w](EngineSystem& s) { s.Simulate(w.deltaTime); });
+    EachSystem(w, [](EngineSystem& s) { s.PointerEvents(); });
     w.runCallbacks(World::Callback::Update);
     w.runRoutines();
     w.runCallbacks(World::Callback::LateUpdate);
@@ -47,11 +48,10 @@ void Engine::Step(float realDeltaSeconds) {
         }
     }
     w.processDestroys();
-    w.compact();
 
-    EachSystem(w, &EngineSystem::BeginDraw);
+    EachSystem(w, [](EngineSystem& s) { s.BeginDraw(); });
     w.runCallbacks(World::Callback::OnGUI);
-    EachSystem(w, &EngineSystem::EndDraw);
+    EachSystem(w, [](EngineSystem& s) { s.EndDraw(); });
     w.inFrame = false;
 }
 
@@ -75,8 +75,7 @@ int Engine::objectCount() {
 }
 
 int Engine::componentCount() {
-    const auto& v = World::get().updateList;
-    return static_cast<int>(std::count_if(v.begin(), v.end(), [](Component* c) { return c; }));
+    return World::get().liveComponents;
 }
 
 bool Engine::inFrame() {

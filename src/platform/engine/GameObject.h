@@ -26,8 +26,6 @@ class GameObject : public Object {
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
-    int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
     // Own flag and every parent's.
@@ -101,7 +99,6 @@ class GameObject : public Object {
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
-    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int scene_ = 0;       // own scene handle; children follow their root

@@ -23,7 +23,8 @@ void Object::Destroy(GameObject* object, float delaySeconds) {
     }
     World& w = World::get();
     if (delaySeconds > 0.0f) {
-        w.delayedDestroys.push_back({Handle<Object>(object), w.time + delaySeconds});
+        w.delayedDestroys.push_back(
+            {Handle<Object>(object), w.time + static_cast<double>(delaySeconds)});
         return;
     }
     object->destroyRequested_ = true;
@@ -38,7 +39,8 @@ void Object::Destroy(Component* component, float delaySeconds) {
     }
     World& w = World::get();
     if (delaySeconds > 0.0f) {
-        w.delayedDestroys.push_back({Handle<Object>(component), w.time + delaySeconds});
+        w.delayedDestroys.push_back(
+            {Handle<Object>(component), w.time + static_cast<double>(delaySeconds)});
         return;
     }
     component->destroyRequested_ = true;

@@ -154,8 +154,9 @@ struct NextFrame {
 struct WaitForSeconds {
     float seconds = 0.0f;
     routine_detail::WaitAwaiter operator co_await() const {
-        return {
-            RoutineWait{RoutineWait::Kind::ScaledUntil, routine_detail::ScaledNow() + seconds, {}}};
+        return {RoutineWait{RoutineWait::Kind::ScaledUntil,
+                            routine_detail::ScaledNow() + static_cast<double>(seconds),
+                            {}}};
     }
 };
 
@@ -163,8 +164,9 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds = 0.0f;
     routine_detail::WaitAwaiter operator co_await() const {
-        return {
-            RoutineWait{RoutineWait::Kind::RealtimeUntil, routine_detail::RealNow() + seconds, {}}};
+        return {RoutineWait{RoutineWait::Kind::RealtimeUntil,
+                            routine_detail::RealNow() + static_cast<double>(seconds),
+                            {}}};
     }
 };
 

@@ -100,6 +100,10 @@ bool SceneManager::IsLoaded(std::string_view name) {
     return GetSceneByName(name).isLoaded;
 }
 
+std::uint64_t SceneManager::replacementCount() {
+    return World::get().sceneReplacements;
+}
+
 int SceneManager::sceneCount() {
     return static_cast<int>(World::get().scenes.size());
 }

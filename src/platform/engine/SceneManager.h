@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,4 +42,7 @@ class SceneManager {
     static bool IsLoaded(std::string_view name);
     static int sceneCount();
     static std::vector<Scene> loadedScenes();
+    // Counts the Single loads so far: renderers free the copies of a replaced scene's meshes
+    // and textures when it moves.
+    static std::uint64_t replacementCount();
 };

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/input/Input.h"
 #include "platform/os/PlatformLog.h"
+
+namespace {
+constexpr int kReleaseMemoryFrames = 30;  // frames from a Single load to the memory release
+}  // namespace
 
 World& World::get() {
     static World world;
@@ -35,14 +43,72 @@ GameObject* World::adopt(std::unique_ptr<GameObject> go) {
 void World::registerComponent(Component* c) {
     c->instanceId_ = nextInstanceId++;
     c->order_ = nextOrder++;
-    c->updateIndex_ = static_cast<int>(updateList.size());
-    updateList.push_back(c);
+    ++liveComponents;
     if (!builds.empty()) {
         c->buildPending_ = true;
         builds.back().emplace_back(c);
         return;
     }
     activateComponent(c);
+}
+
+namespace {
+constexpr std::uint8_t Bit(World::Callback which) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(which));
+}
+}  // namespace
+
+bool World::EarlierBorn(const Component* c, std::uint64_t order) {
+    return c->order_ < order;
+}
+
+std::size_t World::indexAfter(const std::vector<Component*>& items, std::uint64_t order) {
+    const auto at =
+        std::upper_bound(items.begin(), items.end(), order,
+                         [](std::uint64_t o, const Component* c) { return o < c->order_; });
+    return static_cast<std::size_t>(at - items.begin());
+}
+
+void World::syncLists(Component* c) {
+    const GameObject* go = c->gameObject_;
+    const bool live = c->inUpdateList_ && c->life_->alive && c->enabled_ && go != nullptr &&
+                      go->activeInHierarchy_;
+    for (std::size_t k = 0; k < callbackLists.size(); ++k) {
+        const auto which = static_cast<Callback>(k);
+        const bool wanted = live &&
+                            (which == Callback::Start ? c->awoken_ && !c->started_ : c->started_) &&
+                            (c->lacks_ & Bit(which)) == 0;
+        const bool listed = (c->listedIn_ & Bit(which)) != 0;
+        if (wanted == listed) {
+            continue;
+        }
+        CallbackList& list = callbackLists[k];
+        auto& items = list.items;
+        const auto at = std::lower_bound(items.begin(), items.end(), c->order_, EarlierBorn);
+        if (wanted) {
+            items.insert(at, c);
+            c->listedIn_ = static_cast<std::uint8_t>(c->listedIn_ | Bit(which));
+        } else {
+            items.erase(at);
+            c->listedIn_ = static_cast<std::uint8_t>(c->listedIn_ & ~Bit(which));
+        }
+        ++list.edits;
+    }
+}
+
+void World::dropCallback(Component* c, Callback which) {
+    c->lacks_ = static_cast<std::uint8_t>(c->lacks_ | Bit(which));
+    syncLists(c);
+}
+
+void World::listScheduled(Component* c) {
+    if (c->scheduledOwner_) {
+        return;
+    }
+    c->scheduledOwner_ = true;
+    scheduledOwners.insert(
+        std::lower_bound(scheduledOwners.begin(), scheduledOwners.end(), c->order_, EarlierBorn),
+        c);
 }
 
 void World::activateComponent(Component* c) {
@@ -52,6 +118,7 @@ void World::activateComponent(Component* c) {
     }
     if (!c->awoken_) {
         c->awoken_ = true;
+        syncLists(c);
         c->Awake();
     }
     // Awake may have disabled, deactivated or destroyed it.
@@ -76,6 +143,9 @@ void World::refreshActive(GameObject* go) {
     const bool now = go->activeSelf_ && parentActive;
     if (now != go->activeInHierarchy_) {
         go->activeInHierarchy_ = now;
+        for (const auto& c : go->components_) {
+            syncLists(c.get());
+        }
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
             if (now) {
@@ -122,14 +192,13 @@ void World::destroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     c->life_->alive = false;
-    if (c->updateIndex_ >= 0 && c->updateIndex_ < static_cast<int>(updateList.size()) &&
-        updateList[c->updateIndex_] == c) {
-        updateList[c->updateIndex_] = nullptr;
-    }
-    c->updateIndex_ = -1;
+    syncLists(c);
+    --liveComponents;
     if (c->scheduledOwner_) {
         c->scheduledOwner_ = false;
         std::erase(scheduledOwners, c);
+        std::replace(scheduledPass.begin(), scheduledPass.end(), c,
+                     static_cast<Component*>(nullptr));
     }
 }
 
@@ -198,6 +267,9 @@ void World::destroyRoots(const std::function<bool(const GameObject& root)>& whic
 }
 
 void World::processDestroys() {
+    if (pendingDestroys.empty() && delayedDestroys.empty()) {
+        return;
+    }
     for (auto it = delayedDestroys.begin(); it != delayedDestroys.end();) {
         if (time >= it->due) {
             pendingDestroys.push_back(*it);
@@ -230,24 +302,35 @@ void World::processDestroys() {
     }
 }
 
-void World::compact() {
-    if (std::find(updateList.begin(), updateList.end(), nullptr) == updateList.end()) {
+void World::releaseFreedMemory() {
+    if (frameCount != releaseMemoryAtFrame) {
         return;
     }
-    std::erase(updateList, nullptr);
-    for (std::size_t i = 0; i < updateList.size(); ++i) {
-        updateList[i]->updateIndex_ = static_cast<int>(i);
-    }
+    releaseMemoryAtFrame = 0;
+    // A replaced scene frees much more than the new one takes, and the allocator would
+    // otherwise keep it all resident for the rest of the run.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void World::runStarts() {
-    const std::size_t n = updateList.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList[i];
-        if (c != nullptr && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
+    // Components made by a Start wait for the next frame.
+    const std::uint64_t bornBefore = nextOrder;
+    CallbackList& list = callbackLists[static_cast<std::size_t>(Callback::Start)];
+    std::size_t i = 0;
+    while (i < list.items.size()) {
+        Component* c = list.items[i];
+        const std::uint64_t order = c->order_;
+        if (order >= bornBefore) {
+            break;
         }
+        const std::uint64_t edits = list.edits;
+        c->started_ = true;
+        syncLists(c);
+        c->Start();
+        // Starting took it off the list; a callback may have changed the list further.
+        i = list.edits == edits + 1 ? i : indexAfter(list.items, order);
     }
 }
 
@@ -276,16 +359,11 @@ void World::runRoutines() {
     if (scheduledOwners.empty()) {
         return;
     }
-    // In update order, as a pass over every component would run them; read back through the
-    // update list, whose slot a component destroyed during the pass leaves empty.
-    std::vector<int> order;
-    order.reserve(scheduledOwners.size());
-    for (const Component* c : scheduledOwners) {
-        order.push_back(c->updateIndex_);
-    }
-    std::sort(order.begin(), order.end());
-    for (const int i : order) {
-        Component* c = i >= 0 && i < static_cast<int>(updateList.size()) ? updateList[i] : nullptr;
+    // In creation order, those listed when the pass began; one destroyed during the pass is
+    // nulled in this copy.
+    scheduledPass.assign(scheduledOwners.begin(), scheduledOwners.end());
+    for (std::size_t p = 0; p < scheduledPass.size(); ++p) {
+        Component* c = scheduledPass[p];
         if (c == nullptr || c->gameObject_ == nullptr) {
             continue;
         }
@@ -328,6 +406,7 @@ void World::runRoutines() {
             std::erase_if(c->invokes_, [](const auto& inv) { return inv.cancelled; });
         }
     }
+    scheduledPass.clear();
     std::erase_if(scheduledOwners, [](Component* c) {
         if (!c->routines_.empty() || !c->invokes_.empty()) {
             return false;
@@ -338,13 +417,13 @@ void World::runRoutines() {
 }
 
 void World::runCallbacks(Callback which) {
-    // Components made during the pass have not started, so the count taken now is enough.
-    const std::size_t n = updateList.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList[i];
-        if (c == nullptr || !c->started_ || !c->isActiveAndEnabled()) {
-            continue;
-        }
+    // Components made during the pass have not started, so they are not listed yet.
+    CallbackList& list = callbackLists[static_cast<std::size_t>(which)];
+    std::size_t i = 0;
+    while (i < list.items.size()) {
+        Component* c = list.items[i];
+        const std::uint64_t order = c->order_;
+        const std::uint64_t edits = list.edits;
         switch (which) {
             case Callback::Update:
                 c->Update();
@@ -355,7 +434,12 @@ void World::runCallbacks(Callback which) {
             case Callback::OnGUI:
                 c->OnGUI();
                 break;
+            case Callback::Start:
+            case Callback::Count:
+                break;
         }
+        // After an edit, the pass goes on after this component, wherever it now stands.
+        i = list.edits == edits ? i + 1 : indexAfter(list.items, order);
     }
 }
 
@@ -386,6 +470,10 @@ void World::applySceneOp(const SceneOp& op) {
         }
         endBuild();
         buildingScene = outerScene;
+        if (op.mode == LoadSceneMode::Single) {
+            ++sceneReplacements;
+            releaseMemoryAtFrame = frameCount + kReleaseMemoryFrames;
+        }
         return;
     }
     auto sit = std::find_if(scenes.begin(), scenes.end(), [&](const Scene& s) {
@@ -407,9 +495,13 @@ void World::resetAll() {
     destroyRoots([](const GameObject&) { return true; });
     // OnDestroy callbacks may have created objects; those go without callbacks.
     objects.clear();
-    updateList.clear();
     // Components freed by the clear above are gone; their flags go with them.
+    for (auto& list : callbackLists) {
+        list.items.clear();
+    }
+    liveComponents = 0;
     scheduledOwners.clear();
+    scheduledPass.clear();
     scenes.clear();
     activeScene = 0;
     pendingSceneOps.clear();
@@ -421,6 +513,7 @@ void World::resetAll() {
     deltaTime = unscaledDeltaTime = 0.0f;
     timeScale = 1.0f;
     frameCount = 0;
+    releaseMemoryAtFrame = 0;
     inFrame = false;
     Input::Reset();
     for (EngineSystem* s : systems) {

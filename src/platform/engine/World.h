@@ -2,6 +2,7 @@
 
 // Engine state shared by the engine's own files; not for game code.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,14 +22,28 @@ class World {
 
     // Objects, in creation order; the engine owns them.
     std::vector<std::unique_ptr<GameObject>> objects;
-    // Components with per-frame callbacks, in creation order; null slots are compacted at
-    // the end of the frame.
-    std::vector<Component*> updateList;
-    // Components holding routines or invokes, so their pass visits only those.
+    // What each per-frame pass visits, so a frame costs what has work. Start: awoken, not yet
+    // started; the others: started and defining that callback. All of them alive, enabled and
+    // on an active object, in creation order.
+    enum class Callback { Start, Update, LateUpdate, OnGUI, Count };
+    struct CallbackList {
+        std::vector<Component*> items;  // sorted by creation order
+        std::uint64_t edits = 0;        // counts changes, so a pass sees its callbacks' edits
+    };
+    std::array<CallbackList, static_cast<std::size_t>(Callback::Count)> callbackLists;
+    int liveComponents = 0;  // attached components not yet destroyed
+    // Components holding routines or invokes, in creation order, so their pass visits only
+    // those.
     std::vector<Component*> scheduledOwners;
+    std::vector<Component*> scheduledPass;  // the routine pass's copy; a destroyed one is nulled
 
     std::vector<Scene> scenes;
-    int activeScene = 0;  // handle
+    int activeScene = 0;                  // handle
+    std::uint64_t sceneReplacements = 0;  // Single loads so far
+    // Frame at whose start the heap's free pages go back to the system: half a second of
+    // frames after a Single load, once the renderers and the graphics driver have let go of
+    // the old scene's copies too; 0 for none.
+    int releaseMemoryAtFrame = 0;
     int nextSceneHandle = 1;
     std::map<std::string, SceneManager::Builder, std::less<>> sceneBuilders;
     std::map<std::string, Resources::TemplateBuilder, std::less<>> templates;
@@ -63,6 +78,7 @@ class World {
     int buildingScene = 0;  // handle of the scene being built, 0 when none
 
     std::vector<EngineSystem*> systems;
+    std::vector<EngineSystem*> systemsPass;  // the copy a frame step walks
     bool inFrame = false;
     std::uint64_t nextOrder = 1;
     std::int64_t nextInstanceId = 1;
@@ -84,10 +100,19 @@ class World {
     void destroyRoots(const std::function<bool(const GameObject& root)>& which);
     void applySceneOp(const SceneOp& op);
     void processDestroys();
-    void compact();
+    // Puts `c` into or out of each callback list, as its state now says.
+    void syncLists(Component* c);
+    // Drops `c` from a callback's list for good: it does not define that callback.
+    void dropCallback(Component* c, Callback which);
+    void listScheduled(Component* c);
+    // Orders components by creation, for the sorted lists above.
+    static bool EarlierBorn(const Component* c, std::uint64_t order);
+    // Index of the first component in `items` created after `order`.
+    static std::size_t indexAfter(const std::vector<Component*>& items, std::uint64_t order);
+    // Hands the heap's free pages back to the system when a Single load asked for it.
+    void releaseFreedMemory();
     void runStarts();
     void runRoutines();
-    enum class Callback { Update, LateUpdate, OnGUI };
     void runCallbacks(Callback which);
     int currentCreationScene() const;
     GameObject* adopt(std::unique_ptr<GameObject> go);

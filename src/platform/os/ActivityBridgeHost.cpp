@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/core/VersionCompare.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/EspeakSpeaker.h"
 #include "platform/os/FileSystem.h"
@@ -229,10 +230,10 @@ void ActivityBridgeHost::Install(const std::string& path) {
         Refuse("no update key is set, so no update is installed");
         return;
     }
-    // The bytes verified are the bytes installed: the file is read once.
-    const auto bytes = FileSystem::ReadAllText(path);
-    const auto signatureText =
-        FileSystem::ReadAllText(path + std::string(UpdatePackage::kSignatureSuffix));
+    // The bytes verified are the bytes installed: the file is read once, up to a cap.
+    const auto bytes = FileSystem::ReadAllText(path, UpdatePackage::kMaxPackageBytes);
+    const auto signatureText = FileSystem::ReadAllText(
+        path + std::string(UpdatePackage::kSignatureSuffix), UpdatePackage::kMaxSignatureBytes);
     const auto signature =
         signatureText ? UpdatePackage::DecodeKeyText(*signatureText) : std::nullopt;
     if (!bytes || !signature || !UpdatePackage::Verify(*bytes, *signature, settings.m_PublicKey)) {
@@ -242,6 +243,13 @@ void ActivityBridgeHost::Install(const std::string& path) {
     const auto package = UpdatePackage::Parse(*bytes);
     if (!package) {
         Refuse("'" + path + "' is not an update package");
+        return;
+    }
+    // The version that counts is the verified one: the file may have been swapped for another
+    // signed package since its header was answered.
+    if (VersionCompare::Compare(package->m_Version, m_Options.appVersion) <= 0) {
+        Refuse("the verified package's version " + package->m_Version +
+               " is not newer than the app's " + m_Options.appVersion);
         return;
     }
     const std::string target =

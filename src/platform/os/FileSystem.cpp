@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/Utf8.h"
+#include "platform/os/PlatformLog.h"
 
 namespace fs = std::filesystem;
 
@@ -124,6 +125,59 @@ std::optional<std::string> FileSystem::ReadAllText(const std::string& path) {
         return std::nullopt;
     }
     return std::move(text).str();
+}
+
+std::optional<std::string> FileSystem::ReadAllText(const std::string& path, std::int64_t maxBytes) {
+    const std::int64_t length = Length(path);
+    if (length > maxBytes) {
+        PlatformLog::Write("file refused: '" + path + "' holds " + std::to_string(length) +
+                           " bytes, more than " + std::to_string(maxBytes));
+        return std::nullopt;
+    }
+    std::optional<std::string> text = ReadAllText(path);
+    // The file may have grown since it was measured.
+    if (text && static_cast<std::int64_t>(text->size()) > maxBytes) {
+        PlatformLog::Write("file refused: '" + path + "' grew past " + std::to_string(maxBytes) +
+                           " bytes");
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::string> FileSystem::ReadHead(const std::string& path, std::size_t maxBytes) {
+    if (!IsFile(path)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string head(maxBytes, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
+std::optional<std::string> FileSystem::ReadFirstLine(const std::string& path,
+                                                     std::size_t maxBytes) {
+    // One byte more than the cap, so a line of exactly maxBytes still shows its end.
+    const std::optional<std::string> read = ReadHead(path, maxBytes + 1);
+    if (!read) {
+        return std::nullopt;
+    }
+    const std::string& head = *read;
+    std::string_view text = Utf8::SkipByteOrderMark(head);
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos && head.size() > maxBytes) {
+        PlatformLog::Write("file refused: '" + path + "' has no line end within " +
+                           std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+    }
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    return std::string(line);
 }
 
 std::optional<std::vector<std::string>> FileSystem::ReadAllLines(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 // followed, as the device's file API does.
 class FileSystem {
   public:
+    // The longest one-line file (a version mark, a language number) the game reads, in bytes.
+    static constexpr std::size_t kMaxLineBytes = 4096;
+
     static bool Exists(const std::string& path);
     static bool IsFile(const std::string& path);  // a regular file
     static bool IsDirectory(const std::string& path);
@@ -32,6 +36,15 @@ class FileSystem {
 
     // The whole file as bytes (no newline translation).
     static std::optional<std::string> ReadAllText(const std::string& path);
+    // The same for a file of at most maxBytes; a larger one is refused (std::nullopt) with one
+    // log line naming it, after reading no more than its size.
+    static std::optional<std::string> ReadAllText(const std::string& path, std::int64_t maxBytes);
+    // At most maxBytes from the start of a file, as bytes; std::nullopt when it cannot be read.
+    static std::optional<std::string> ReadHead(const std::string& path, std::size_t maxBytes);
+    // The first line of a text file (byte-order mark skipped, CR before the LF stripped),
+    // reading at most maxBytes: "" for an empty file; std::nullopt when the file is missing or
+    // its first line does not end within maxBytes (refused with one log line naming it).
+    static std::optional<std::string> ReadFirstLine(const std::string& path, std::size_t maxBytes);
     // The file as text split into lines by SplitLines, without a leading byte-order mark.
     static std::optional<std::vector<std::string>> ReadAllLines(const std::string& path);
     // Splits on LF and strips one CR before each LF; the empty piece after a final LF is

@@ -2,10 +2,10 @@
 
 #include <sodium.h>
 
-#include <fstream>
 #include <vector>
 
 #include "platform/os/Base64.h"
+#include "platform/os/FileSystem.h"
 
 namespace {
 
@@ -96,14 +96,11 @@ std::optional<UpdatePackage> UpdatePackage::Parse(std::string_view bytes) {
 }
 
 std::optional<std::string> UpdatePackage::ReadVersion(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> head = FileSystem::ReadHead(path, kMaxHeaderBytes + 1);
+    if (!head) {
         return std::nullopt;
     }
-    std::string head(kMaxHeaderBytes + 1, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    const auto header = SplitHeader(head);
+    const auto header = SplitHeader(*head);
     return header ? VersionOf(*header) : std::nullopt;
 }
 

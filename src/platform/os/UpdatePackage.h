@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ struct UpdatePackage {
     static constexpr std::string_view kMagic = "TOVARIX-UPDATE 1";
     static constexpr std::string_view kSignatureSuffix = ".sig";
     static constexpr std::size_t kMaxHeaderBytes = 4096;
+    // The largest package file read for an install (the payload is a program).
+    static constexpr std::int64_t kMaxPackageBytes = 256 * 1024 * 1024;
+    // The largest signature file read.
+    static constexpr std::int64_t kMaxSignatureBytes = 4096;
     static constexpr std::size_t kPublicKeyBytes = 32;
     static constexpr std::size_t kSignatureBytes = 64;
 

@@ -43,11 +43,12 @@ enum Group : int {
 // Bullet multiplies velocity by (1 - d)^dt each step; the components describe drag as the
 // factor max(0, 1 - drag dt) per fixed step, which this d gives exactly at the fixed step.
 btScalar DragToDamping(float drag) {
-    const double keep = 1.0 - static_cast<double>(drag) * Time::fixedDeltaTime;
+    const double keep = 1.0 - static_cast<double>(drag) * static_cast<double>(Time::fixedDeltaTime);
     if (keep <= 0.0) {
         return 1.0f;
     }
-    return static_cast<btScalar>(1.0 - std::pow(keep, 1.0 / Time::fixedDeltaTime));
+    return static_cast<btScalar>(1.0 -
+                                 std::pow(keep, 1.0 / static_cast<double>(Time::fixedDeltaTime)));
 }
 
 // The angle (rad) between two rotations, for small ones.
@@ -318,10 +319,14 @@ void PhysicsWorld::Impl::Rebuild(BodyRec& b) {
             angular = b.rigidbody->angularVelocity_;
         }
     } else {
-        // A body that was kinematic comes back at rest, whatever its moves were.
+        // A body that was kinematic comes back at rest, whatever its moves were, unless code
+        // gave it a velocity after it stopped being kinematic.
         if (!b.body->isStaticOrKinematicObject()) {
             linear = FromBt(b.body->getLinearVelocity());
             angular = FromBt(b.body->getAngularVelocity());
+        } else if (b.own == nullptr && b.rigidbody != nullptr) {
+            linear = b.rigidbody->velocity_;
+            angular = b.rigidbody->angularVelocity_;
         }
         b.body->setCollisionShape(shape);
     }

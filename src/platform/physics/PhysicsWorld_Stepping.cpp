@@ -41,7 +41,7 @@ void PhysicsWorld::Simulate(float scaledDeltaTime) {
         return;
     }
     w.syncDue = true;
-    w.accumulator += std::max(scaledDeltaTime, 0.0f);
+    w.accumulator += static_cast<double>(std::max(scaledDeltaTime, 0.0f));
     // A hair of slack so that two frames of 1/120 s summed in float still make two steps.
     constexpr double kStep = Time::fixedDeltaTime;
     constexpr double kSlack = 1e-7;

@@ -21,10 +21,6 @@ struct Bounds {
         center = (lo + hi) * 0.5f;
         size = hi - lo;
     }
-    // Grows the box just enough to hold `point`.
-    constexpr void Encapsulate(const Vector3& point) {
-        SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
-    }
     // Inside or on a face.
     constexpr bool Contains(const Vector3& point) const {
         const Vector3 lo = min();

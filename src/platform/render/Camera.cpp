@@ -39,13 +39,6 @@ Rect Camera::pixelRect() const {
     return Rect::MinMaxRect(x0 * w, y0 * h, x1 * w, y1 * h);
 }
 
-int Camera::pixelWidth() const {
-    return Mathf::RoundToInt(pixelRect().width);
-}
-int Camera::pixelHeight() const {
-    return Mathf::RoundToInt(pixelRect().height);
-}
-
 float Camera::aspect() const {
     if (aspect_ > 0.0f) {
         return aspect_;
@@ -66,10 +59,6 @@ Quaternion Camera::rotation() const {
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     return Matrix4x4::Rotate(Quaternion::Inverse(rotation())) * Matrix4x4::Translate(-position());
-}
-
-Matrix4x4 Camera::cameraToWorldMatrix() const {
-    return Matrix4x4::Translate(position()) * Matrix4x4::Rotate(rotation());
 }
 
 Matrix4x4 Camera::projectionMatrix() const {

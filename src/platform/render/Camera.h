@@ -46,15 +46,12 @@ class Camera : public Component {
     // returns to the pixel rectangle's.
     float aspect() const;
     void setAspect(float aspect) { aspect_ = aspect > 0.0f ? aspect : 0.0f; }
-    void ResetAspect() { aspect_ = 0.0f; }
 
     // Part of the screen drawn into, in viewport units (0..1); the whole screen by default.
     Rect rect() const { return rect_; }
     void setRect(const Rect& viewport) { rect_ = viewport; }
     // The same in pixels of the current Screen size.
     Rect pixelRect() const;
-    int pixelWidth() const;
-    int pixelHeight() const;
 
     Color backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(const Color& c) { backgroundColor_ = c; }
@@ -63,13 +60,9 @@ class Camera : public Component {
     // Draw order among cameras: lower depths are drawn first.
     float depth() const { return depth_; }
     void setDepth(float d) { depth_ = d; }
-    // Bit i set: objects on layer i are drawn.
-    int cullingMask() const { return cullingMask_; }
-    void setCullingMask(int mask) { cullingMask_ = mask; }
 
     // World space to camera space (+z forward, no mirroring).
     Matrix4x4 worldToCameraMatrix() const;
-    Matrix4x4 cameraToWorldMatrix() const;
     // Camera space to clip space (Matrix4x4::Perspective or Ortho conventions).
     Matrix4x4 projectionMatrix() const;
 
@@ -111,7 +104,6 @@ class Camera : public Component {
     Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
     float depth_ = 0.0f;
-    int cullingMask_ = -1;
     Vector3 velocity_ = Vector3::zero();
     Vector3 lastPosition_ = Vector3::zero();  // world position at the last measurement
     bool measured_ = false;

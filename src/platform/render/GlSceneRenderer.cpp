@@ -9,6 +9,7 @@
 #include "platform/core/Color32.h"
 #include "platform/core/Mathf.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/os/PlatformLog.h"
 #include "platform/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Skybox.h"
@@ -227,9 +229,19 @@ Color MainColor(const Material& m) {
     return Color::white();
 }
 
-bool OnCameraLayer(const Camera& camera, const Component& c) {
-    const int layer = c.gameObject()->layer();
-    return layer >= 0 && layer < 32 && ((camera.cullingMask() >> layer) & 1) != 0;
+// A vertex of the streamed strips and squares, in world space.
+GlVertex StreamVertex(const Vector3& p, float u, float v, const Color32& c) {
+    GlVertex out;
+    out.px = p.x;
+    out.py = p.y;
+    out.pz = p.z;
+    out.u = u;
+    out.v = v;
+    out.r = c.r;
+    out.g = c.g;
+    out.b = c.b;
+    out.a = c.a;
+    return out;
 }
 
 Vector3 Mirror(const Vector3& v) {
@@ -312,7 +324,10 @@ void GlSceneRenderer::Render(int width, int height) {
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
-    if (++frames_ % kSweepEveryFrames == 0) {
+    // At once after a scene was replaced, so its meshes and textures go with it.
+    const std::uint64_t replaced = SceneManager::replacementCount();
+    if (++frames_ % kSweepEveryFrames == 0 || replaced != sweptReplacement_) {
+        sweptReplacement_ = replaced;
         meshes_.Sweep();
         textures_.Sweep();
     }
@@ -369,9 +384,6 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
     const Vector3 eye = camera.transform()->position();
     std::vector<Drawable> transparent;
     for (MeshRenderer* mr : RenderRegistry::MeshRenderers()) {
-        if (!OnCameraLayer(camera, *mr)) {
-            continue;
-        }
         bool anyTransparent = false;
         for (const auto& m : mr->sharedMaterials()) {
             if (m != nullptr && (MainColor(*m).a < 1.0f || IsTransparentShader(m->shaderName()))) {
@@ -400,9 +412,6 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
     // Strips face the camera from both sides.
     glDisable(GL_CULL_FACE);
     for (LineRenderer* lr : RenderRegistry::LineRenderers()) {
-        if (!OnCameraLayer(camera, *lr)) {
-            continue;
-        }
         std::vector<Vector3> points = lr->WorldPositions();
         if (lr->loop() && points.size() > 2) {
             points.push_back(points.front());
@@ -411,9 +420,6 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
                   lr->endColor());
     }
     for (TrailRenderer* tr : RenderRegistry::TrailRenderers()) {
-        if (!OnCameraLayer(camera, *tr)) {
-            continue;
-        }
         // From the head (the object now) back to the oldest point.
         std::vector<Vector3> points;
         points.reserve(tr->points().size() + 1);
@@ -426,6 +432,12 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
         DrawStrip(*tr, points, eye, tr->startWidth(), tr->endWidth(), tr->startColor(),
                   tr->endColor());
     }
+    // Particles blend over what is drawn without hiding each other.
+    glDepthMask(GL_FALSE);
+    for (ParticleSystem* ps : RenderRegistry::ParticleSystems()) {
+        DrawParticles(*ps, camera);
+    }
+    glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
 }
@@ -497,7 +509,7 @@ void GlSceneRenderer::SetFrameUniforms(const Camera& camera) {
     std::stable_partition(lights.begin(), lights.end(),
                           [](const Light* l) { return l->type() == LightType::Directional; });
     for (const Light* light : lights) {
-        if (count == kMaxLights || !OnCameraLayer(camera, *light)) {
+        if (count == kMaxLights) {
             continue;
         }
         const auto i = static_cast<std::size_t>(count) * 4;
@@ -611,6 +623,42 @@ void GlSceneRenderer::DrawMesh(MeshRenderer& renderer, bool transparentPass) {
     }
 }
 
+void GlSceneRenderer::DrawParticles(ParticleSystem& particles, const Camera& camera) {
+    if (particles.particles().empty()) {
+        return;
+    }
+    const Vector3 right = camera.transform()->right();
+    const Vector3 up = camera.transform()->up();
+    const float half = particles.size * 0.5f;
+    stream_.clear();
+    for (const ParticleSystem::Particle& p : particles.particles()) {
+        const Color32 c(particles.ColorOf(p));
+        const Vector3 corners[4] = {
+            p.position + (-right - up) * half, p.position + (right - up) * half,
+            p.position + (right + up) * half, p.position + (-right + up) * half};
+        // Two triangles per square.
+        for (const int k : {0, 1, 2, 0, 2, 3}) {
+            stream_.push_back(
+                StreamVertex(corners[k], k == 1 || k == 2 ? 1.0f : 0.0f, k >= 2 ? 1.0f : 0.0f, c));
+        }
+    }
+    DrawStream(particles, GL_TRIANGLES, static_cast<int>(stream_.size()) / 3);
+}
+
+void GlSceneRenderer::DrawStream(const Renderer& renderer, unsigned mode, int triangles) {
+    SetMatrix(u_.model, MirrorZ());
+    const std::array<float, 9> normal = NormalMatrix(MirrorZ());
+    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
+    BindMaterial(renderer.sharedMaterial().get(), Color::white(), false);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(GlVertex)),
+                 stream_.data(), GL_STREAM_DRAW);
+    glDrawArrays(mode, 0, static_cast<GLsizei>(stream_.size()));
+    ++stats_.drawCalls;
+    stats_.triangles += triangles;
+}
+
 void GlSceneRenderer::DrawStrip(Renderer& renderer, const std::vector<Vector3>& points,
                                 const Vector3& cameraPosition, float startWidth, float endWidth,
                                 const Color& startColor, const Color& endColor) {
@@ -641,28 +689,8 @@ void GlSceneRenderer::DrawStrip(Renderer& renderer, const std::vector<Vector3>& 
         const Color32 c(Color::LerpUnclamped(startColor, endColor, t));
         for (int edge = 0; edge < 2; ++edge) {
             const Vector3 p = points[i] + side * (edge == 0 ? half : -half);
-            GlVertex v;
-            v.px = p.x;
-            v.py = p.y;
-            v.pz = p.z;
-            v.u = t;
-            v.v = edge == 0 ? 1.0f : 0.0f;
-            v.r = c.r;
-            v.g = c.g;
-            v.b = c.b;
-            v.a = c.a;
-            stream_.push_back(v);
+            stream_.push_back(StreamVertex(p, t, edge == 0 ? 1.0f : 0.0f, c));
         }
     }
-    SetMatrix(u_.model, MirrorZ());
-    const std::array<float, 9> normal = NormalMatrix(MirrorZ());
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
-    BindMaterial(renderer.sharedMaterial().get(), Color::white(), false);
-    glBindVertexArray(streamVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(GlVertex)),
-                 stream_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(stream_.size()));
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(stream_.size()) - 2;
+    DrawStream(renderer, GL_TRIANGLE_STRIP, static_cast<int>(stream_.size()) - 2);
 }

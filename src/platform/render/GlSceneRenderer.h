@@ -14,6 +14,7 @@ class Material;
 struct Color;
 class LineRenderer;
 class MeshRenderer;
+class ParticleSystem;
 class Renderer;
 class TrailRenderer;
 struct Vector3;
@@ -23,9 +24,9 @@ struct Vector3;
 // skybox material's colour or panorama texture), then the mesh renderers with their
 // materials (colour, main texture with tiling and offset, vertex colours) under the lights
 // (directional, point and spot, up to eight, plus the ambient light), then the line and trail
-// renderers as strips facing the camera, all under the scene's fog. The sky fills what the
-// opaque surfaces leave; transparent surfaces (alpha below 1 or a transparent shader) come
-// after it, farthest first.
+// renderers as strips facing the camera and the particles as squares facing it, all under the
+// scene's fog. The sky fills what the opaque surfaces leave; transparent surfaces (alpha below 1 or
+// a transparent shader) come after it, farthest first.
 //
 // The engine's space is left-handed; OpenGL's is right-handed. The mirror of z happens here
 // and nowhere else: model, view and projection matrices are each given the mirror S (z -> -z)
@@ -78,6 +79,9 @@ class GlSceneRenderer {
     void DrawSky(Camera& camera);
     void SetFrameUniforms(const Camera& camera);
     void DrawMesh(MeshRenderer& renderer, bool transparentPass);
+    void DrawParticles(ParticleSystem& particles, const Camera& camera);
+    // Draws stream_ in world space with the renderer's material, unlit, as GL primitive `mode`.
+    void DrawStream(const Renderer& renderer, unsigned mode, int triangles);
     void DrawStrip(Renderer& renderer, const std::vector<Vector3>& points,
                    const Vector3& cameraPosition, float startWidth, float endWidth,
                    const Color& startColor, const Color& endColor);
@@ -95,5 +99,6 @@ class GlSceneRenderer {
     std::vector<GlVertex> stream_;
     Stats stats_;
     std::uint64_t frames_ = 0;
+    std::uint64_t sweptReplacement_ = 0;  // scene replacement count at the last sweep
     bool ready_ = false;
 };

@@ -24,6 +24,14 @@ unsigned GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
     if (texture == nullptr) {
         return White();
     }
+    if (texture->width() == 0 && !texture->resourcePath().empty()) {
+        // A texture named by path before one was registered there draws the registered one.
+        const std::shared_ptr<Texture2D> registered =
+            Texture2D::FindResource(texture->resourcePath());
+        if (registered != nullptr && registered != texture && registered->width() > 0) {
+            return Get(registered);
+        }
+    }
     const Texture2D* key = texture.get();
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second.owner.lock() != texture) {

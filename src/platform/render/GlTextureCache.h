@@ -11,8 +11,9 @@
 
 // The OpenGL copies of Texture2D objects. A texture made in code is uploaded on first use and
 // again whenever its revision moves (Apply) or its size changes; a texture that stands for a
-// resource path and has no pixels of its own is read from the assets once. A resource with no
-// file draws as white (so the material colour shows) and is logged once. Needs a current
+// resource path and has no pixels of its own draws the texture registered under that path
+// (Texture2D::RegisterResource) when there is one, else it is read from the assets once. A resource
+// with no file draws as white (so the material colour shows) and is logged once. Needs a current
 // context.
 class GlTextureCache {
   public:

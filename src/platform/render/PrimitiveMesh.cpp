@@ -1,5 +1,6 @@
 #include "platform/render/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -158,6 +159,28 @@ std::shared_ptr<Mesh> PrimitiveMesh::Quad(float size) {
     Builder b;
     AddFace(b, Vector3::zero(), Vector3::back(), Vector3::up(), size * 0.5f);
     return b.Build("Quad");
+}
+
+std::shared_ptr<Mesh> PrimitiveMesh::FlatRing(float inner, float outer, int segments, float y) {
+    segments = std::max(segments, 3);
+    std::vector<Vector3> v;
+    std::vector<int> t;
+    for (int i = 0; i <= segments; ++i) {
+        const float a = Mathf::PI * 2.0f * static_cast<float>(i) / static_cast<float>(segments);
+        v.push_back({inner * std::cos(a), y, inner * std::sin(a)});
+        v.push_back({outer * std::cos(a), y, outer * std::sin(a)});
+    }
+    for (int i = 0; i < segments; ++i) {
+        const int a = 2 * i;
+        // Front faces up.
+        t.insert(t.end(), {a, a + 3, a + 1, a, a + 2, a + 3});
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->setName("FlatRing");
+    mesh->setVertices(std::move(v));
+    mesh->setTriangles(std::move(t));
+    mesh->RecalculateNormals();
+    return mesh;
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Create(PrimitiveType type) {

@@ -27,6 +27,10 @@ class PrimitiveMesh {
     // A square of edge `size` (1 m) on the xy plane, facing -z (towards a camera at the
     // origin's -z side looking along +z).
     static std::shared_ptr<Mesh> Quad(float size = 1.0f);
+    // A flat ring on the xz plane at height `y` between two radii, facing +y, `segments`
+    // round (at least 3).
+    static std::shared_ptr<Mesh> FlatRing(float inner, float outer, int segments = 48,
+                                          float y = 0.0f);
 
     static std::shared_ptr<Mesh> Create(PrimitiveType type);
 };

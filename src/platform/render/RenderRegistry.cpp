@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
 
@@ -69,6 +70,9 @@ std::vector<LineRenderer*> RenderRegistry::LineRenderers() {
 }
 std::vector<TrailRenderer*> RenderRegistry::TrailRenderers() {
     return Live<TrailRenderer>();
+}
+std::vector<ParticleSystem*> RenderRegistry::ParticleSystems() {
+    return Live<ParticleSystem>();
 }
 
 void RenderRegistry::Track(Component& component) {

@@ -7,6 +7,7 @@ class Component;
 class Light;
 class LineRenderer;
 class MeshRenderer;
+class ParticleSystem;
 class Renderer;
 class TrailRenderer;
 
@@ -26,6 +27,7 @@ class RenderRegistry {
     static std::vector<MeshRenderer*> MeshRenderers();
     static std::vector<LineRenderer*> LineRenderers();
     static std::vector<TrailRenderer*> TrailRenderers();
+    static std::vector<ParticleSystem*> ParticleSystems();
 
     // Called by the constructors of the render components.
     static void Track(Component& component);

@@ -31,19 +31,9 @@ class Renderer : public Component {
     // Own copies of every slot (empty slots stay null).
     std::vector<std::shared_ptr<Material>> materials();
 
-    // Headless there is no culling: visible while enabled on an active object.
-    bool isVisible() const { return isActiveAndEnabled(); }
-
-    bool castShadows() const { return castShadows_; }
-    void setCastShadows(bool on) { castShadows_ = on; }
-    bool receiveShadows() const { return receiveShadows_; }
-    void setReceiveShadows(bool on) { receiveShadows_ = on; }
-
   private:
     std::shared_ptr<Material> OwnCopy(std::size_t slot);
 
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // per slot: holds this renderer's own copy
-    bool castShadows_ = true;
-    bool receiveShadows_ = true;
 };

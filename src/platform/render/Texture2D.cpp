@@ -2,6 +2,23 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+std::map<std::string, std::shared_ptr<Texture2D>, std::less<>>& Registered() {
+    static std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures;
+    return textures;
+}
+
+std::string LastPart(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
 
 Texture2D::Texture2D(int width, int height) {
     Reinitialize(width, height);
@@ -22,11 +39,40 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromResource(std::string_view path) {
     if (path.empty()) {
         return nullptr;
     }
+    if (auto registered = FindResource(path)) {
+        return registered;
+    }
     auto texture = std::make_shared<Texture2D>(0, 0);
     texture->resourcePath_ = std::string(path);
-    const std::size_t slash = path.find_last_of('/');
-    texture->name_ = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    texture->name_ = LastPart(path);
     return texture;
+}
+
+void Texture2D::RegisterResource(std::string_view path, std::shared_ptr<Texture2D> texture) {
+    if (path.empty() || texture == nullptr) {
+        return;
+    }
+    texture->resourcePath_ = std::string(path);
+    texture->name_ = LastPart(path);
+    auto& textures = Registered();
+    if (auto it = textures.find(path); it != textures.end()) {
+        it->second = std::move(texture);
+    } else {
+        textures.emplace(std::string(path), std::move(texture));
+    }
+}
+
+void Texture2D::UnregisterResource(std::string_view path) {
+    auto& textures = Registered();
+    if (auto it = textures.find(path); it != textures.end()) {
+        textures.erase(it);
+    }
+}
+
+std::shared_ptr<Texture2D> Texture2D::FindResource(std::string_view path) {
+    const auto& textures = Registered();
+    const auto it = textures.find(path);
+    return it != textures.end() ? it->second : nullptr;
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {

@@ -22,10 +22,21 @@ class Texture2D {
     // A texture of width x height clear pixels; a size below 1 gives an empty 0 x 0 texture.
     Texture2D(int width, int height);
     static std::shared_ptr<Texture2D> Create(int width, int height);
-    // A texture that stands for the image at a resource path (under the assets root, as
-    // the backend finds it); its pixels stay empty until the backend loads the file. Null for
-    // an empty path.
+    // The texture at a resource path: the one registered in memory under it when there is
+    // one, else a texture that stands for the image file under the assets root (as the
+    // backend finds it), whose pixels stay empty until the backend loads the file. Null for an
+    // empty path.
     static std::shared_ptr<Texture2D> LoadFromResource(std::string_view path);
+
+    // Textures made in code and registered under a resource path ("Hole/11000_01H/GreenMap").
+    // Every lookup by path (LoadFromResource, the backend's file textures, sprites) finds a
+    // registered texture before any file. Registering again replaces the earlier texture; a
+    // null texture or an empty path registers nothing. The texture takes the path and its
+    // last part as its name. Main thread only, as the rest of the engine.
+    static void RegisterResource(std::string_view path, std::shared_ptr<Texture2D> texture);
+    static void UnregisterResource(std::string_view path);
+    // The texture registered under `path`, or null.
+    static std::shared_ptr<Texture2D> FindResource(std::string_view path);
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

@@ -6,11 +6,16 @@
 #include <imgui.h>
 #include <imgui_freetype.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+
+#include <memory>
+#include <string>
 
 #include "platform/core/Utf8.h"
 #include "platform/os/FileSystem.h"
@@ -66,8 +71,43 @@ int FaceIndex(FontAtlas::Region r) {
 
 constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// A font file mapped read-only: the process holds only the pages FreeType reads, and the
+// system may drop them again, where a copy would keep the whole collection resident.
 struct FontAtlas::FaceFile {
-    std::vector<unsigned char> bytes;
+    const unsigned char* bytes = nullptr;
+    std::size_t size = 0;
+
+    FaceFile() = default;
+    FaceFile(const FaceFile&) = delete;
+    FaceFile& operator=(const FaceFile&) = delete;
+    ~FaceFile() {
+        if (bytes != nullptr) {
+            ::munmap(const_cast<unsigned char*>(bytes), size);
+        }
+    }
+    // The mapped file, or null when it cannot be read or is empty.
+    static std::unique_ptr<FaceFile> Map(const std::string& path) {
+        if (path.empty()) {
+            return nullptr;
+        }
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return nullptr;
+        }
+        struct stat st {};
+        std::unique_ptr<FaceFile> file;
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* at = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE,
+                              fd, 0);
+            if (at != MAP_FAILED) {
+                file = std::make_unique<FaceFile>();
+                file->bytes = static_cast<const unsigned char*>(at);
+                file->size = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+        return file;
+    }
 };
 
 // A FreeType face over a file's bytes, for metrics, with the advances met so far in font units
@@ -95,8 +135,8 @@ struct FontAtlas::Face {
         if (FT_Init_FreeType(&library) != 0) {
             return false;
         }
-        if (FT_New_Memory_Face(library, file.bytes.data(), static_cast<FT_Long>(file.bytes.size()),
-                               index, &face) != 0) {
+        if (FT_New_Memory_Face(library, file.bytes, static_cast<FT_Long>(file.size), index,
+                               &face) != 0) {
             face = nullptr;
             return false;
         }
@@ -184,20 +224,8 @@ bool FontAtlas::OpenFonts() {
         return regularFace_ != nullptr;
     }
     opened_ = true;
-    auto read = [](const std::string& path) -> std::unique_ptr<FaceFile> {
-        if (path.empty()) {
-            return nullptr;
-        }
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            return nullptr;
-        }
-        auto file = std::make_unique<FaceFile>();
-        file->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return file->bytes.empty() ? nullptr : std::move(file);
-    };
     if (regularData_ == nullptr) {
-        regularData_ = read(regularFile_);
+        regularData_ = FaceFile::Map(regularFile_);
     }
     if (regularData_ != nullptr) {
         auto face = std::make_unique<Face>();
@@ -223,12 +251,7 @@ FontAtlas::Face* FontAtlas::FaceFor(bool bold) {
     }
     if (boldFace_ == nullptr && !boldFile_.empty()) {
         if (boldData_ == nullptr) {
-            std::ifstream in(boldFile_, std::ios::binary);
-            if (in) {
-                boldData_ = std::make_unique<FaceFile>();
-                boldData_->bytes.assign(std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>());
-            }
+            boldData_ = FaceFile::Map(boldFile_);
         }
         auto face = std::make_unique<Face>();
         if (boldData_ != nullptr && face->Open(*boldData_, FaceIndex(region_))) {
@@ -246,17 +269,12 @@ FontAtlas::Face* FontAtlas::FaceFor(bool bold) {
 FontAtlas::Face* FontAtlas::FallbackFace() {
     if (!fallbackOpened_) {
         fallbackOpened_ = true;
-        std::ifstream in(kFallbackFile, std::ios::binary);
-        if (in) {
-            fallbackData_ = std::make_unique<FaceFile>();
-            fallbackData_->bytes.assign(std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>());
-            auto face = std::make_unique<Face>();
-            if (!fallbackData_->bytes.empty() && face->Open(*fallbackData_, 0)) {
-                fallbackFace_ = std::move(face);
-            } else {
-                fallbackData_.reset();
-            }
+        fallbackData_ = FaceFile::Map(kFallbackFile);
+        auto face = std::make_unique<Face>();
+        if (fallbackData_ != nullptr && face->Open(*fallbackData_, 0)) {
+            fallbackFace_ = std::move(face);
+        } else {
+            fallbackData_.reset();
         }
     }
     return fallbackFace_.get();
@@ -398,9 +416,11 @@ void FontAtlas::Rebuild() {
             r.push_back(0);
             fr.push_back(0);
             ImFontConfig cfg;
-            cfg.FontData = const_cast<unsigned char*>(file.bytes.data());
-            cfg.FontDataSize = static_cast<int>(file.bytes.size());
-            cfg.FontDataOwnedByAtlas = false;
+            cfg.FontData = const_cast<unsigned char*>(file.bytes);
+            cfg.FontDataSize = static_cast<int>(file.size);
+            // Marked owned so that AddFont takes the mapped file as it is instead of copying the
+            // whole collection per size; disowned right after, so the atlas never frees it.
+            cfg.FontDataOwnedByAtlas = true;
             cfg.FontNo = FaceIndex(region_);
             // The em of the baked glyphs is the requested pixel size.
             cfg.SizePixels = static_cast<float>(key / 4) * face->realDimension;
@@ -420,16 +440,18 @@ void FontAtlas::Rebuild() {
             ImFont* font = nullptr;
             if (hasMain) {
                 font = a.AddFont(&cfg);
+                a.ConfigData.back().FontDataOwnedByAtlas = false;
             }
             if (hasSymbols) {
                 ImFontConfig sym = cfg;
-                sym.FontData = fallbackData_->bytes.data();
-                sym.FontDataSize = static_cast<int>(fallbackData_->bytes.size());
+                sym.FontData = const_cast<unsigned char*>(fallbackData_->bytes);
+                sym.FontDataSize = static_cast<int>(fallbackData_->size);
                 sym.FontNo = 0;
                 sym.SizePixels = static_cast<float>(key / 4) * fallbackFace_->realDimension;
                 sym.GlyphRanges = reinterpret_cast<const ImWchar*>(fr.data());
                 sym.MergeMode = hasMain;
                 ImFont* merged = a.AddFont(&sym);
+                a.ConfigData.back().FontDataOwnedByAtlas = false;
                 font = hasMain ? font : merged;
             }
             fonts_[key] = font;

@@ -88,7 +88,6 @@ class FontAtlas {
     std::uint64_t revision() const { return revision_; }
     // Glyphs and fonts baked (diagnostics and tests).
     int bakedGlyphCount() const;
-    int bakedFontCount() const { return static_cast<int>(fonts_.size()); }
 
   private:
     struct FaceFile;

@@ -67,11 +67,13 @@ class GUISystem : public EngineSystem {
     }
 };
 
-void Record(GUICallKind kind, const Rect& rect, std::string_view text, bool clicked = false) {
+void Record(GUICallKind kind, const Rect& rect, std::string_view text, bool clicked = false,
+            std::shared_ptr<Texture2D> texture = nullptr) {
     GUI::Install();
     TrackPointer();
     State& s = GetState();
-    s.calls.push_back({kind, rect, std::string(text), s.color, s.fontSize, clicked});
+    s.calls.push_back(
+        {kind, rect, std::string(text), s.color, s.fontSize, clicked, std::move(texture)});
 }
 
 }  // namespace
@@ -104,6 +106,13 @@ bool GUI::Button(const Rect& rect, std::string_view text) {
     }
     Record(GUICallKind::Button, rect, text, clicked);
     return clicked;
+}
+
+void GUI::DrawTexture(const Rect& rect, std::shared_ptr<Texture2D> texture) {
+    if (texture == nullptr) {
+        return;
+    }
+    Record(GUICallKind::Texture, rect, {}, false, std::move(texture));
 }
 
 Color GUI::color() {

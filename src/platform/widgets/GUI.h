@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/widgets/GUICall.h"
+
+class Texture2D;
 
 // Immediate-mode GUI for developer overlays, called from OnGUI. Rects are GUI coordinates:
 // pixels of the screen with the origin at the top left and y down (screen y = height - GUI y);
@@ -25,6 +28,8 @@ class GUI {
     static void Box(const Rect& rect, std::string_view text);
     static void Label(const Rect& rect, std::string_view text);
     static bool Button(const Rect& rect, std::string_view text);
+    // The whole texture stretched over the rect, tinted by the GUI colour; nothing for none.
+    static void DrawTexture(const Rect& rect, std::shared_ptr<Texture2D> texture);
 
     static Color color();
     static void setColor(Color c);

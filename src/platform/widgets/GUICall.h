@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Color.h"
@@ -9,7 +10,10 @@ enum class GUICallKind {
     Box,
     Label,
     Button,
+    Texture,
 };
+
+class Texture2D;
 
 // One immediate-mode GUI call of the current frame, as the drawer and tests see it. The rect is
 // in GUI coordinates: pixels, origin top left, y down.
@@ -17,7 +21,8 @@ struct GUICall {
     GUICallKind kind = GUICallKind::Label;
     Rect rect{};
     std::string text;
-    Color color = Color::white();  // GUI colour when called
-    int fontSize = 14;             // pixels
-    bool clicked = false;          // Button only: it answered true
+    Color color = Color::white();        // GUI colour when called
+    int fontSize = 14;                   // pixels
+    bool clicked = false;                // Button only: it answered true
+    std::shared_ptr<Texture2D> texture;  // Texture only: drawn over the rect, tinted by color
 };

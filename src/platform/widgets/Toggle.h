@@ -15,7 +15,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
   public:
     bool isOn() const { return isOn_; }
     void setIsOn(bool on) { set(on, true); }
-    void SetIsOnWithoutNotify(bool on) { set(on, false); }
     UIEvent<bool>& onValueChanged() { return onValueChanged_; }
 
     Graphic* graphic() const { return graphic_.get(); }

@@ -14,10 +14,6 @@ std::vector<Toggle*> ToggleGroup::toggles() const {
     return out;
 }
 
-bool ToggleGroup::AnyTogglesOn() const {
-    return !ActiveToggles().empty();
-}
-
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;
     for (Toggle* t : toggles()) {
@@ -26,15 +22,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
         }
     }
     return out;
-}
-
-void ToggleGroup::SetAllTogglesOff() {
-    const bool allowed = allowSwitchOff_;
-    allowSwitchOff_ = true;
-    for (Toggle* t : toggles()) {
-        t->setIsOn(false);
-    }
-    allowSwitchOff_ = allowed;
 }
 
 void ToggleGroup::RegisterToggle(Toggle* t) {

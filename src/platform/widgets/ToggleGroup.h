@@ -14,12 +14,9 @@ class ToggleGroup : public Component {
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void setAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
 
-    bool AnyTogglesOn() const;
     // The member toggles that are on.
     std::vector<Toggle*> ActiveToggles() const;
     std::vector<Toggle*> toggles() const;
-    // Turns every member off (notifying), whatever allowSwitchOff says.
-    void SetAllTogglesOff();
 
   private:
     friend class Toggle;

@@ -25,8 +25,6 @@ class UIEvent {
     bool RemoveListener(int id) {
         return std::erase_if(listeners_, [id](const Slot& s) { return s.id == id; }) > 0;
     }
-    void RemoveAllListeners() { listeners_.clear(); }
-    int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
     void Invoke(Args... args) const {
         const std::vector<Slot> copy = listeners_;

@@ -245,15 +245,23 @@ void WidgetDrawer::AddImage(const Image& image, const std::array<Vector2, 4>& co
     op.corners = corners;
     op.color = image.color();
     if (image.hasSprite()) {
-        if (WidgetDrawerSprites::Sprite* sprite = sprites_.Get(image.sprite())) {
+        // A texture registered in memory under the sprite's path comes before any file.
+        const std::shared_ptr<Texture2D> registered = Texture2D::FindResource(image.sprite());
+        WidgetDrawerSprites::Sprite* sprite =
+            registered != nullptr ? nullptr : sprites_.Get(image.sprite());
+        if (registered != nullptr || sprite != nullptr) {
             op.flat = false;
-            op.texture = AddFrameTexture({sprite, nullptr});
-            if (image.preserveAspect() && sprite->image.height > 0) {
+            op.texture = AddFrameTexture({sprite, registered});
+            const int spriteWidth =
+                registered != nullptr ? registered->width() : sprite->image.width;
+            const int spriteHeight =
+                registered != nullptr ? registered->height() : sprite->image.height;
+            if (image.preserveAspect() && spriteHeight > 0) {
                 // Shrinks the quad about its centre to the sprite's shape.
                 const float w = Vector2::Distance(corners[1], corners[2]);
                 const float h = Vector2::Distance(corners[0], corners[1]);
-                const float want = static_cast<float>(sprite->image.width) /
-                                   static_cast<float>(sprite->image.height);
+                const float want =
+                    static_cast<float>(spriteWidth) / static_cast<float>(spriteHeight);
                 if (w > 0.0f && h > 0.0f) {
                     const float fx = std::min(1.0f, want * h / w);
                     const float fy = std::min(1.0f, w / (want * h));
@@ -325,6 +333,16 @@ void WidgetDrawer::AddGuiCall(const GUICall& call) {
     const Rect r = call.rect;
     const std::array<Vector2, 4> corners{Vector2{r.xMin(), r.yMax()}, Vector2{r.xMin(), r.yMin()},
                                          Vector2{r.xMax(), r.yMin()}, Vector2{r.xMax(), r.yMax()}};
+    if (call.kind == GUICallKind::Texture) {
+        Op picture;
+        picture.foreground = true;
+        picture.corners = corners;
+        picture.color = call.color;
+        picture.flat = false;
+        picture.texture = AddFrameTexture({nullptr, call.texture});
+        ops_.push_back(picture);
+        return;
+    }
     if (call.kind != GUICallKind::Label) {
         Op box;
         box.kind = Op::Kind::GuiBox;
@@ -369,6 +387,7 @@ void WidgetDrawer::AddGuiCall(const GUICall& call) {
             block.alignment = TextAnchor::UpperCenter;
             break;
         case GUICallKind::Button:
+        case GUICallKind::Texture:  // drawn above, without a text
             block.alignment = TextAnchor::MiddleCenter;
             break;
     }

@@ -357,6 +357,33 @@ TEST_F(BluezCentralTest, BluezLeavingTheBusLosesEveryConnection) {
     EXPECT_EQ(LogLines("bluez: Connect failed: no adapter"), 1);
 }
 
+// bluetoothd restarting: the central reads BlueZ's tree again, takes the adapter and carries
+// on, so the same sensor is found and connected without initialising again.
+TEST_F(BluezCentralTest, BluezComingBackIsFollowedAndItsSensorFoundAndConnectedAgain) {
+    StartFake();
+    m_Fake->AddSensor(Sensor(1));
+    StartCentral();
+    Link(Sensor(1), kGapWrite);
+    m_Fake->Stop();
+    ASSERT_TRUE(PollUntil([&] { return Logged("disconnected " + Sensor(1).address); }));
+    Scan();
+    ASSERT_TRUE(
+        PollUntil([&] { return LogLines("bluez: StartDiscovery failed: no adapter") == 1; }));
+    m_Central->StopScan();
+    m_Log.clear();
+    StartFake();
+    m_Fake->AddSensor(Sensor(1));
+    Link(Sensor(1), kGapWrite);
+    EXPECT_TRUE(PollUntil([&] { return m_Fake->SensorFlag(Sensor(1).address, "Connected"); }));
+    // A second outage is logged again.
+    PlatformLog::ClearTail();
+    m_Fake->Stop();
+    ASSERT_TRUE(PollUntil([&] { return Logged("disconnected " + Sensor(1).address); }));
+    Scan();
+    EXPECT_TRUE(
+        PollUntil([&] { return LogLines("bluez: StartDiscovery failed: no adapter") == 1; }));
+}
+
 TEST_F(BluezCentralTest, APoweredOffAdapterInitialisesAndFailsScansAndConnectionsUntilPowered) {
     StartFake();
     m_Fake->AddSensor(Sensor(1));

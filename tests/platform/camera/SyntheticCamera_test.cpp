@@ -153,4 +153,69 @@ TEST(SyntheticCameraTest, AnUnknownDeviceDoesNotOpenAndSaysSo) {
     EXPECT_NE(camera.Open("Synthetic Camera 2", {}), nullptr);
 }
 
+// Granted sizes: both sides 1 .. 4096 pixels.
+TEST(SyntheticCameraTest, GrantedSizesAboveTheLimitAreRefused) {
+    struct Case {
+        int width;
+        int height;
+        bool taken;
+    };
+    const Case cases[] = {{4096, 4096, true}, {4097, 16, false}, {16, 4097, false},
+                          {1, 1, true},       {0, 16, false},    {1 << 20, 1 << 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_EQ(CameraRequest::Acceptable(c.width, c.height), c.taken);
+    }
+    Harness h;
+    const auto synthetic = h.UseSyntheticCamera();
+    // Asked for too much: the camera does not start, one log line.
+    PlatformLog::ClearTail();
+    WebCamTexture huge(8192, 8192, 30);
+    huge.Play();
+    EXPECT_FALSE(huge.isPlaying());
+    EXPECT_EQ(PlatformLog::Tail().size(), 1u);
+    // A grant that grows past the limit while open closes the stream with one log line.
+    WebCamTexture camera(64, 48, 30);
+    camera.Play();
+    h.Step();
+    ASSERT_TRUE(camera.isPlaying());
+    PlatformLog::ClearTail();
+    synthetic->SetFrameSize(4097, 4097);
+    h.Step(3);
+    EXPECT_FALSE(camera.isPlaying());
+    EXPECT_EQ(camera.width(), 64);  // the last frame stays
+    EXPECT_EQ(PlatformLog::Tail().size(), 1u);
+    // Chosen again with a size in bounds, it plays.
+    synthetic->SetFrameSize(32, 24);
+    camera.Play();
+    h.Step(2);
+    EXPECT_TRUE(camera.isPlaying());
+    EXPECT_EQ(camera.width(), 32);
+}
+
+// A camera unplugged while playing: its stream ends, the texture reports not playing, the
+// device leaves the list; plugged back in, it can be chosen and plays again.
+TEST(SyntheticCameraTest, AVanishedCameraStopsPlayingAndCanBeChosenAgain) {
+    Harness h;
+    const auto synthetic = h.UseSyntheticCamera(2);
+    WebCamTexture camera(SyntheticCamera::DeviceName(1), 64, 48, 30);
+    camera.Play();
+    h.Step(2);
+    ASSERT_TRUE(camera.isPlaying());
+    synthetic->SetPresent(1, false);
+    h.Step();
+    EXPECT_FALSE(camera.isPlaying());
+    EXPECT_FALSE(camera.didUpdateThisFrame());
+    EXPECT_EQ(WebCamTexture::devices().size(), 1u);
+    camera.Play();  // gone: it stays stopped
+    EXPECT_FALSE(camera.isPlaying());
+    synthetic->SetPresent(1, true);
+    synthetic->SetFrameSize(32, 24);
+    camera.Play();
+    EXPECT_TRUE(camera.isPlaying());
+    h.Step(3);
+    EXPECT_TRUE(camera.isPlaying());
+    EXPECT_EQ(camera.width(), 32);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/os/PlatformLog.h"
 #include "platform/render/Texture2D.h"
 #include "support/Harness.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -38,18 +39,10 @@ TEST(V4l2CameraTest, NamesCarryTheNodeSoTwoLikeCamerasStayApart) {
 
 class V4l2FolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        PlatformLog::SetEcho(false);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tovarix_v4l2_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void SetUp() override { PlatformLog::SetEcho(false); }
 
     Harness h;
-    std::filesystem::path folder_;
+    TestFolder folder_{"tovarix_v4l2"};
 };
 
 TEST_F(V4l2FolderTest, NodesThatAreNoCaptureDevicesAreLeftOutAndOnesThatDoNotOpenAreNamed) {

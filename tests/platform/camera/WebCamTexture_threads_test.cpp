@@ -44,6 +44,7 @@ class ThreadedStream : public CameraStream {
         exchange_.Discard();
     }
     bool TakeNewest(CameraFrame& frame) override { return exchange_.TakeNewest(frame); }
+    bool Ended() const override { return false; }
 
   private:
     void Run() {
@@ -142,12 +143,15 @@ TEST(WebCamTextureThreadsTest, PauseAndStopFromTheMainThreadWhileTheCameraSends)
             }
         }
         camera->Pause();
+        // Two frames sent while paused, each dropped; the wait is bounded so a camera that
+        // stopped sending fails the test instead of hanging it.
         const int sentBefore = backend->sent.load();
-        while (backend->sent.load() < sentBefore + 2) {
+        for (int k = 0; k < 300 && backend->sent.load() < sentBefore + 2; ++k) {
             std::this_thread::sleep_for(kAppPeriod);
             h.Step();
             ASSERT_FALSE(camera->didUpdateThisFrame());
         }
+        ASSERT_GE(backend->sent.load(), sentBefore + 2);
         camera->Play();
         h.Step();
         if (camera->didUpdateThisFrame()) {

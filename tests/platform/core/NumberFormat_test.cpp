@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -94,6 +96,87 @@ TEST(NumberFormat, FloatsFormatTheirExactValue) {
     }
     EXPECT_EQ(FormatNumber(7, "000"), "007");
     EXPECT_EQ(FormatNumber(std::int64_t{-12}, "0.0"), "-12.0");
+}
+
+TEST(NumberFormat, EveryInt64IsWrittenExactly) {
+    struct Int64Case {
+        std::int64_t value;
+        const char* pattern;
+        const char* expected;
+    };
+    constexpr Int64Case kCases[] = {
+        {9007199254740993, "0", "9007199254740993"},  // 2^53 + 1, no double holds it
+        {9007199254740993, "", "9007199254740993"},
+        {std::numeric_limits<std::int64_t>::max(), "0", "9223372036854775807"},
+        {std::numeric_limits<std::int64_t>::max(), "", "9223372036854775807"},
+        {std::numeric_limits<std::int64_t>::min(), "0", "-9223372036854775808"},
+        {std::numeric_limits<std::int64_t>::min(), "", "-9223372036854775808"},
+        {std::numeric_limits<std::int64_t>::min(), "0.00", "-9223372036854775808.00"},
+        {-9007199254740993, "#0.#", "-9007199254740993"},
+        {0, "", "0"},
+        {0, "#", ""},
+        {0, "000", "000"},
+        {-1, "00.0", "-01.0"},
+    };
+    for (const Int64Case& c : kCases) {
+        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected)
+            << c.value << " with \"" << c.pattern << "\"";
+    }
+    EXPECT_EQ(FormatNumber(std::numeric_limits<int>::min(), ""), "-2147483648");
+}
+
+// The exact decimal expansion, as glibc prints it, rounded half away from zero by hand: a
+// second way to the same digits for values across the magnitudes the game shows.
+std::string ByExpansion(double value, int decimals) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals + 80, std::fabs(value));
+    std::string s(buf);
+    const std::size_t point = s.find('.');
+    std::string digits = s.substr(0, point) + s.substr(point + 1, decimals);
+    if (s[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') {
+            digits[--i] = '0';
+        }
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    std::string out = digits.substr(0, digits.size() - decimals);
+    if (decimals > 0) {
+        out += '.' + digits.substr(digits.size() - decimals);
+    }
+    if (value < 0.0 && digits.find_first_not_of('0') != std::string::npos) {
+        out.insert(0, "-");
+    }
+    return out;
+}
+
+TEST(NumberFormat, DigitsAgreeWithTheExactExpansionAcrossMagnitudes) {
+    const char* const kPatterns[] = {"0", "0.0", "0.00", "0.000", "0.000000", "0.000000000"};
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    int checked = 0;
+    for (int i = 0; i < 4000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        // Magnitudes from 1e-12 to 1e19, halves of decimals and their neighbours included.
+        const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+        const double magnitude = std::pow(10.0, -12.0 + 31.0 * unit);
+        const int decimals = static_cast<int>(state % 6);
+        const double scale = std::pow(10.0, decimals == 5 ? 9 : decimals == 4 ? 6 : decimals);
+        double v = (state & 1u) != 0 ? magnitude : -magnitude;
+        if ((state & 6u) == 0) {
+            v = (std::round(v * scale) + 0.5) / scale;
+        }
+        const int places = decimals == 5 ? 9 : decimals == 4 ? 6 : decimals;
+        ASSERT_EQ(FormatNumber(v, kPatterns[decimals]), ByExpansion(v, places))
+            << std::hexfloat << v << " with \"" << kPatterns[decimals] << "\"";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4000);
 }
 
 TEST(NumberFormat, NonFiniteValuesIgnoreThePattern) {

@@ -35,7 +35,9 @@ double GapDegrees(const Quaternion& a, const Quaternion& b) {
 
 // Components equal up to sign (q and -q are the same rotation).
 void ExpectSameQuaternion(const Quaternion& q, const Eigen::Quaterniond& e, double tol) {
-    const double s = (q.w * e.w() + q.x * e.x() + q.y * e.y() + q.z * e.z()) < 0.0 ? -1.0 : 1.0;
+    const double dot = static_cast<double>(q.w) * e.w() + static_cast<double>(q.x) * e.x() +
+                       static_cast<double>(q.y) * e.y() + static_cast<double>(q.z) * e.z();
+    const double s = dot < 0.0 ? -1.0 : 1.0;
     EXPECT_NEAR(q.x, s * e.x(), tol);
     EXPECT_NEAR(q.y, s * e.y(), tol);
     EXPECT_NEAR(q.z, s * e.z(), tol);

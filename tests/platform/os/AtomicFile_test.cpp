@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/os/FileSystem.h"
 
@@ -23,7 +26,22 @@ class AtomicFileTest : public testing::Test {
     }
     void TearDown() override {
         AtomicFile::SetFaultHook({});
+        AtomicFile::SetCopyFaultHook({});
+        AtomicFile::SetDiskFull(false);
         fs::remove_all(m_Root);
+    }
+
+    // The one temporary file a crashed write left beside the target; "" when there is none.
+    std::string Leftover() const {
+        const std::string prefix = fs::path(AtomicFile::TemporaryPath(m_Target)).filename();
+        std::string found;
+        for (const std::string& name : FileSystem::ListFiles(m_Root.string())) {
+            if (name.rfind(prefix, 0) == 0 && name.size() == prefix.size() + 6) {
+                EXPECT_TRUE(found.empty()) << "two leftovers";
+                found = (m_Root / name).string();
+            }
+        }
+        return found;
     }
 
     fs::path m_Root{};
@@ -63,11 +81,14 @@ TEST_F(AtomicFileTest, FailuresLeaveTheOldStateAlone) {
     EXPECT_FALSE(AtomicFile::WriteText(folder + "/", "x"));
     EXPECT_TRUE(FileSystem::IsDirectory(folder));
 
-    // The temporary path is taken by a folder: the write fails before touching the target.
+    // A full disk: the write fails, the old file stays and no temporary file is left.
     ASSERT_TRUE(AtomicFile::WriteText(m_Target, "old"));
-    fs::create_directories(AtomicFile::TemporaryPath(m_Target));
+    AtomicFile::SetDiskFull(true);
     EXPECT_FALSE(AtomicFile::WriteText(m_Target, "new"));
+    EXPECT_FALSE(AtomicFile::CopyFile(m_Target, (m_Root / "Copy.txt").string()));
+    AtomicFile::SetDiskFull(false);
     EXPECT_EQ(FileSystem::ReadAllText(m_Target), "old");
+    EXPECT_EQ(FileSystem::ListFiles(m_Root.string()), std::vector<std::string>{"Option.txt"});
 }
 
 // A process killed at any byte of a write leaves readers the complete old text, and the next
@@ -88,13 +109,12 @@ TEST_F(AtomicFileTest, CrashAtEveryByteLeavesOldOrNewNeverAMix) {
         EXPECT_FALSE(AtomicFile::WriteText(m_Target, newText));
         EXPECT_EQ(asked, cut + 1);
         EXPECT_EQ(FileSystem::ReadAllText(m_Target), oldText);
-        EXPECT_EQ(FileSystem::ReadAllText(AtomicFile::TemporaryPath(m_Target)),
-                  newText.substr(0, cut));
+        EXPECT_EQ(FileSystem::ReadAllText(Leftover()), newText.substr(0, cut));
     }
     AtomicFile::SetFaultHook({});
     ASSERT_TRUE(AtomicFile::WriteText(m_Target, newText));
     EXPECT_EQ(FileSystem::ReadAllText(m_Target), newText);
-    EXPECT_FALSE(FileSystem::Exists(AtomicFile::TemporaryPath(m_Target)));
+    EXPECT_EQ(FileSystem::ListFiles(m_Root.string()), std::vector<std::string>{"Option.txt"});
 }
 
 TEST_F(AtomicFileTest, HookThatNeverFiresStillWritesEverything) {
@@ -106,6 +126,72 @@ TEST_F(AtomicFileTest, HookThatNeverFiresStillWritesEverything) {
     ASSERT_TRUE(AtomicFile::WriteText(m_Target, "abc"));
     EXPECT_EQ(calls, 4u);  // before each byte and after the last
     EXPECT_EQ(FileSystem::ReadAllText(m_Target), "abc");
+}
+
+// A copy killed part-way leaves the old target whole; the next copy lands in full, clears the
+// leftover and keeps the length; a source that is no regular file is refused.
+TEST_F(AtomicFileTest, CopyReplacesWholeOrNotAtAll) {
+    const std::string source = (m_Root / "Source.bin").string();
+    std::string big(3 * AtomicFile::kChunkSize + 11, 'x');
+    big[AtomicFile::kChunkSize] = 'y';
+    ASSERT_TRUE(AtomicFile::WriteText(source, big));
+    ASSERT_TRUE(AtomicFile::WriteText(m_Target, "old"));
+    for (const std::int64_t cut : {std::int64_t{0}, std::int64_t{AtomicFile::kChunkSize},
+                                   static_cast<std::int64_t>(big.size())}) {
+        SCOPED_TRACE(cut);
+        AtomicFile::SetCopyFaultHook([&](const std::string& to, std::int64_t copied) {
+            EXPECT_EQ(to, m_Target);
+            return copied == cut;
+        });
+        EXPECT_FALSE(AtomicFile::CopyFile(source, m_Target));
+        EXPECT_EQ(FileSystem::ReadAllText(m_Target), "old");
+        EXPECT_EQ(FileSystem::Length(Leftover()), cut);
+    }
+    AtomicFile::SetCopyFaultHook({});
+    ASSERT_TRUE(AtomicFile::CopyFile(source, m_Target));
+    EXPECT_EQ(FileSystem::ReadAllText(m_Target), big);
+    EXPECT_EQ(Leftover(), "");
+    EXPECT_FALSE(AtomicFile::CopyFile(m_Root.string(), m_Target));
+    EXPECT_FALSE(AtomicFile::CopyFile((m_Root / "none").string(), m_Target));
+    EXPECT_EQ(FileSystem::ReadAllText(m_Target), big);
+}
+
+// Two processes replacing the same file 100 times each, with texts of several chunks: every
+// read in between, and the end, finds one whole text, never a mix or a short file.
+TEST_F(AtomicFileTest, TwoProcessesSavingTheSameFileNeverTearIt) {
+    const std::string first(3 * AtomicFile::kChunkSize + 1, '1');
+    const std::string second(2 * AtomicFile::kChunkSize + 3, '2');
+    ASSERT_TRUE(AtomicFile::WriteText(m_Target, first));
+    std::vector<pid_t> writers;
+    for (const std::string* text : {&first, &second}) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int i = 0; i < 100; ++i) {
+                ok = AtomicFile::WriteText(m_Target, *text) && ok;
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    int torn = 0;
+    for (int done = 0; done < 2;) {
+        const auto text = FileSystem::ReadAllText(m_Target);
+        torn += text != first && text != second ? 1 : 0;
+        int status = 0;
+        for (pid_t& pid : writers) {
+            if (pid > 0 && ::waitpid(pid, &status, WNOHANG) == pid) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                pid = 0;
+                ++done;
+            }
+        }
+    }
+    EXPECT_EQ(torn, 0);
+    const auto last = FileSystem::ReadAllText(m_Target);
+    EXPECT_TRUE(last == first || last == second);
+    EXPECT_EQ(FileSystem::ListFiles(m_Root.string()), std::vector<std::string>{"Option.txt"});
 }
 
 }  // namespace

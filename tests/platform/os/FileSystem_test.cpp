@@ -1,10 +1,13 @@
 #include "platform/os/FileSystem.h"
+#include "platform/os/PlatformLog.h"
 #include "platform/os/SettingsText.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,20 +18,12 @@ namespace fs = std::filesystem;
 // A fresh folder per test, removed afterwards.
 class FileSystemTest : public testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_Root = fs::path(testing::TempDir()) / ("fs_" + std::string(info->name()));
-        fs::remove_all(m_Root);
-        fs::create_directories(m_Root);
-    }
-    void TearDown() override { fs::remove_all(m_Root); }
-
     std::string Path(const std::string& name) const { return (m_Root / name).string(); }
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(Path(name), std::ios::binary) << bytes;
     }
 
-    fs::path m_Root{};
+    TestFolder m_Root{"fs"};
 };
 
 TEST_F(FileSystemTest, SplitLines) {
@@ -74,6 +69,45 @@ TEST_F(FileSystemTest, ReadsFilesAsWritten) {
     EXPECT_EQ(FileSystem::ReadAllText(Path("empty.txt")), "");
     EXPECT_EQ(FileSystem::ReadAllLines(Path("empty.txt")), std::vector<std::string>{});
     EXPECT_EQ(FileSystem::Length(Path("empty.txt")), 0);
+}
+
+// Only the first line is read, up to the cap: a file whose first line runs past it is refused
+// with one log line, however large the file.
+TEST_F(FileSystemTest, ReadFirstLineReadsNoMoreThanItsCap) {
+    constexpr std::size_t kCap = 8;
+    struct Case {
+        std::string file;
+        std::optional<std::string> line;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"2020-05\n", "2020-05"},
+        {"a\r\nb\n", "a"},
+        {"\xEF\xBB\xBF"
+         "1\n",
+         "1"},
+        {"12345678", "12345678"},  // exactly the cap, ending at the file's end
+        {"12345678\n", "12345678"},
+        {"123456789", std::nullopt},
+        {std::string(20 * 1024 * 1024, 'v'), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.substr(0, 12));
+        Write("Version.txt", c.file);
+        PlatformLog::ClearTail();
+        EXPECT_EQ(FileSystem::ReadFirstLine(Path("Version.txt"), kCap), c.line);
+        EXPECT_EQ(PlatformLog::Tail().size(), c.line ? 0u : 1u);
+    }
+    EXPECT_EQ(FileSystem::ReadFirstLine(Path("none.txt"), kCap), std::nullopt);
+}
+
+TEST_F(FileSystemTest, ReadAllTextWithACapRefusesALargerFile) {
+    Write("Tovarix.apk", "12345678");
+    EXPECT_EQ(FileSystem::ReadAllText(Path("Tovarix.apk"), 8), "12345678");
+    PlatformLog::ClearTail();
+    EXPECT_EQ(FileSystem::ReadAllText(Path("Tovarix.apk"), 7), std::nullopt);
+    EXPECT_EQ(PlatformLog::Tail().size(), 1u);
+    EXPECT_EQ(FileSystem::ReadAllText(Path("none.apk"), 7), std::nullopt);
 }
 
 TEST_F(FileSystemTest, BadPathsAnswerNothing) {

@@ -151,11 +151,13 @@ TEST_F(BodiesTest, TorqueTurnsTheBodyThroughItsInertiaTensor) {
     for (const Body& body : bodies) {
         Eigen::Matrix3d inertia = Eigen::Matrix3d::Zero();
         if (body.radius > 0.0f) {
-            inertia.diagonal().setConstant(0.4 * body.mass * body.radius * body.radius);
+            const double m = body.mass, r = body.radius;
+            inertia.diagonal().setConstant(0.4 * m * r * r);
         } else {
+            const double m = body.mass;
             const double x = body.size.x, y = body.size.y, z = body.size.z;
-            inertia.diagonal() << body.mass / 12.0 * (y * y + z * z),
-                body.mass / 12.0 * (x * x + z * z), body.mass / 12.0 * (x * x + y * y);
+            inertia.diagonal() << m / 12.0 * (y * y + z * z), m / 12.0 * (x * x + z * z),
+                m / 12.0 * (x * x + y * y);
             const Quaternion q = Quaternion::Euler(body.euler);
             const Eigen::Matrix3d r = Eigen::Quaterniond(q.w, q.x, q.y, q.z).toRotationMatrix();
             inertia = r * inertia * r.transpose();
@@ -216,10 +218,10 @@ TEST_F(BodiesTest, SlowFramesAtTimeScaleThreeCarryNoBacklog) {
     const float frames[] = {0.5f, 0.5f, 0.4f, 0.25f, 0.1f};
     double given = 0.0;
     auto check = [&](const char* when) {
-        given += Time::deltaTime();
+        given += static_cast<double>(Time::deltaTime());
         const double moved = ball->transform()->position().x;
         EXPECT_LE(moved, given + 1e-4) << when;
-        EXPECT_GT(moved, given - kStep - 1e-4) << when;
+        EXPECT_GT(moved, given - static_cast<double>(kStep) - 1e-4) << when;
     };
     for (float real : frames) {
         harness.Step(1, real);
@@ -295,6 +297,21 @@ TEST_F(BodiesTest, KinematicBodiesHoldStillAndDropTheirVelocity) {
     Physics::Simulate(120 * 6);
     EXPECT_NEAR(ball->transform()->position().y, 0.035f, 0.005f);
     EXPECT_TRUE(rb->IsSleeping());
+}
+
+// A body released from kinematic and launched before the next step flies with the velocity it
+// was given (a ball held on its spot and struck in one frame).
+TEST_F(BodiesTest, AVelocityGivenRightAfterLeavingKinematicIsKept) {
+    GameObject* ball = Ball("Ball", {0, 10, 0}, 0.035f, 0.23f, false);
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setIsKinematic(true);
+    Physics::Simulate(2);
+    rb->setIsKinematic(false);
+    rb->setVelocity({4, 0, 0});
+    Physics::Simulate(12);
+    EXPECT_NEAR(rb->velocity().x, 4.0f, 1e-4f);
+    EXPECT_NEAR(ball->transform()->position().x, 4.0f * 12 * kStep, 1e-3f);
 }
 
 TEST_F(BodiesTest, MovingTheTransformMovesTheBodyAndKeepsItsVelocity) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -162,6 +163,23 @@ TEST(MeshTest, PrimitivesHaveTheUsualSizesAndOutwardWinding) {
     }
     EXPECT_EQ(PrimitiveMesh::Quad()->normals()[0], Vector3::back());
     EXPECT_EQ(PrimitiveMesh::Plane()->normals()[0], Vector3::up());
+}
+
+}  // namespace
+
+namespace {
+
+// A flat ring lies between its radii at its height and faces up.
+TEST(PrimitiveMeshTest, FlatRingLiesBetweenItsRadiiFacingUp) {
+    const auto ring = PrimitiveMesh::FlatRing(0.3f, 0.5f, 16, 0.01f);
+    ASSERT_EQ(ring->vertexCount(), 34);
+    EXPECT_EQ(ring->triangleCount(), 32);
+    for (int i = 0; i < ring->vertexCount(); ++i) {
+        const Vector3 v = ring->vertices()[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(std::hypot(v.x, v.z), i % 2 == 0 ? 0.3f : 0.5f, 1e-5f);
+        EXPECT_FLOAT_EQ(v.y, 0.01f);
+        EXPECT_NEAR(ring->normals()[static_cast<std::size_t>(i)].y, 1.0f, 1e-5f);
+    }
 }
 
 }  // namespace

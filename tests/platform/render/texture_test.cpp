@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,6 +96,42 @@ TEST(Texture2DTest, ReinitializeGivesANewSizeOfClearPixels) {
                   c.wantWidth * c.wantHeight);
         EXPECT_EQ(tex.revision(), revision);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A texture registered under a path is what every lookup by that path answers, before any
+// file; a second registration replaces it and unregistering falls back to the file.
+TEST(Texture2DTest, RegisteredTexturesComeBeforeFiles) {
+    const std::string path = "Hole/TestScene/GreenMap";
+    Texture2D::UnregisterResource(path);
+    EXPECT_EQ(Texture2D::FindResource(path), nullptr);
+    EXPECT_EQ(Texture2D::LoadFromResource(path)->width(), 0) << "a file stand-in at first";
+
+    auto first = Texture2D::Create(4, 2);
+    first->SetPixel(1, 1, Color::red());
+    Texture2D::RegisterResource(path, first);
+    EXPECT_EQ(Texture2D::FindResource(path), first);
+    EXPECT_EQ(Texture2D::LoadFromResource(path), first);
+    EXPECT_EQ(first->resourcePath(), path);
+    EXPECT_EQ(first->name(), "GreenMap");
+    EXPECT_EQ(Texture2D::LoadFromResource(path)->GetPixel(1, 1), Color::red());
+
+    auto second = Texture2D::Create(2, 2);
+    Texture2D::RegisterResource(path, second);
+    EXPECT_EQ(Texture2D::LoadFromResource(path), second);
+    Texture2D::RegisterResource(path, nullptr);
+    Texture2D::RegisterResource("", first);
+    EXPECT_EQ(Texture2D::FindResource(path), second) << "null and empty register nothing";
+    EXPECT_EQ(Texture2D::FindResource(""), nullptr);
+
+    Texture2D::UnregisterResource(path);
+    EXPECT_EQ(Texture2D::FindResource(path), nullptr);
+    const auto file = Texture2D::LoadFromResource(path);
+    EXPECT_EQ(file->width(), 0);
+    EXPECT_EQ(file->resourcePath(), path);
 }
 
 }  // namespace

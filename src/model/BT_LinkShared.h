@@ -3,9 +3,9 @@
 #include <atomic>
 #include <optional>
 
+#include "model/BT_SampleQueue.h"
 #include "model/GolfSenData.h"
-#include "sensor/BT_SampleQueue.h"
-#include "sensor/QueueQuaternionData.h"
+#include "model/QueueQuaternionData.h"
 
 // The part of the sensor link that the sensor worker thread uses: the motion sample queue and
 // the three flags it tests before it takes a sample. The link owns it through a shared pointer

@@ -1,4 +1,4 @@
-#include "sensor/BT_SampleQueue.h"
+#include "model/BT_SampleQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/VersionCompare.h"
+#include "platform/core/VersionCompare.h"
 
 #include <cstddef>
 

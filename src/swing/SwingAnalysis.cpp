@@ -1,4 +1,4 @@
-#include "swing/BT_ResultSeam.h"
+#include "swing/SwingAnalysis.h"
 
 #include <mutex>
 
@@ -7,25 +7,25 @@
 namespace {
 
 std::mutex s_FactoryMutex;
-BT_ResultSeam::Factory s_Factory;  // guarded by s_FactoryMutex
+SwingAnalysis::Factory s_Factory;  // guarded by s_FactoryMutex
 
 }  // namespace
 
-BT_ResultSeam::Factory BT_ResultSeam::Install(Factory factory) {
+SwingAnalysis::Factory SwingAnalysis::Install(Factory factory) {
     const std::lock_guard lock(s_FactoryMutex);
     Factory previous = std::move(s_Factory);
     s_Factory = std::move(factory);
     return previous;
 }
 
-std::unique_ptr<BT_ResultSeam> BT_ResultSeam::Create(RandomSource& random) {
+std::unique_ptr<SwingAnalysis> SwingAnalysis::Create(RandomSource& random) {
     Factory factory;
     {
         const std::lock_guard lock(s_FactoryMutex);
         factory = s_Factory;
     }
     if (factory) {
-        if (std::unique_ptr<BT_ResultSeam> made = factory()) {
+        if (std::unique_ptr<SwingAnalysis> made = factory()) {
             return made;
         }
     }
