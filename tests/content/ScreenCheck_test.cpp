@@ -8,10 +8,14 @@
 #include "ContentRegistry.h"
 #include "fixtures/FixtureScenes.h"
 #include "fixtures/ScreenTour.h"
+#include "kit/WidgetKit.h"
 #include "model/GolfDocment.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/Screen.h"
 #include "platform/widgets/FontAtlas.h"
+#include "platform/widgets/Image.h"
 #include "support/Harness.h"
 #include "support/ScreenCheck.h"
 
@@ -77,6 +81,37 @@ TEST_P(ScreenCheckTest, EveryTextFitsAndNothingCoversOrStandsEmpty) {
     ASSERT_TRUE(WalkTo(screen, language));
     const std::string report = Problems();
     EXPECT_TRUE(report.empty()) << screen << " in " << language << ":" << report;
+}
+
+// A panel opened over a dimmed backdrop of its own on the screen's canvas hides what is below on
+// purpose, and is still checked against the panels opened with it.
+class ScreenCheckRuleTest : public ScreenCheckTest {};
+
+TEST_F(ScreenCheckRuleTest, APanelOverItsOwnDimmedBackdropIsALayerOfItsOwn) {
+    ASSERT_TRUE(fonts_.Available()) << "the font is missing";
+    for (const bool dimmed : {false, true}) {
+        GameObject* root = WidgetKit::CreateCanvasRoot("Screen", WidgetKit::kScreenOrder);
+        Transform* at = root->transform();
+        WidgetKit::AddPanel(at, {.name = "Back", .stretch = true}, WidgetKit::kBackColor);
+        WidgetKit::AddLabel(at, {.name = "Under", .size = {300.0f, 60.0f}}, {.text = "UNDER"});
+        if (dimmed) {
+            WidgetKit::AddPanel(at, {.name = "Dim", .stretch = true}, WidgetKit::kDimColor);
+        }
+        Image* box = WidgetKit::AddPanel(at, {.name = "Box", .size = {600.0f, 300.0f}},
+                                         WidgetKit::kPanelColor);
+        WidgetKit::AddLabel(box->transform(), {.name = "Caption", .size = {200.0f, 60.0f}},
+                            {.text = "OVER"});
+        WidgetKit::AddPanel(at,
+                            {.name = "Side", .position = {350.0f, 0.0f}, .size = {200.0f, 100.0f}},
+                            WidgetKit::kPanelColor);
+        WidgetKit::SettleLayout(root);
+        const std::string report = Problems();
+        EXPECT_EQ(report.find("UNDER") != std::string::npos, !dimmed) << report;
+        EXPECT_NE(report.find("Screen/Box overlaps Screen/Side"), std::string::npos) << report;
+        // An inactive canvas is not drawn, so the next case sees only its own.
+        root->SetActive(false);
+        Object::Destroy(root);
+    }
 }
 
 // The play screens at other window shapes: the panels stay at the edges, clear of each other.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/core/Utf8.h"
 #include "platform/engine/GameObject.h"
@@ -222,8 +223,12 @@ std::vector<std::string> Check(FontAtlas& fonts) {
         Box box;
         std::string words = {};  // texts: what they say, so a caption's shadow is known
     };
-    std::map<int, std::vector<Shown>> panels;  // by layer
-    std::map<int, std::vector<Shown>> texts;
+    // By layer: the canvas sorting order, and the part of the canvas above its last dimmed
+    // backdrop (a panel opened over its own backdrop on the screen's canvas is a layer of its own).
+    using Layer = std::pair<int, int>;
+    std::map<Layer, std::vector<Shown>> panels;
+    std::map<Layer, std::vector<Shown>> texts;
+    int dimmedParts = 0;
     // Per canvas in draw order: its texts, and its panels when it lays itself over the screen
     // below without a backdrop (a popup's dimmed backdrop covers what is below on purpose).
     struct Drawn {
@@ -265,12 +270,22 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                        !backdrop(*o);
             });
         };
+        Layer layer{canvas->sortingOrder(), 0};
+        bool seen = false;  // a shown graphic but a backdrop so far on this canvas
         for (std::size_t i = 0; i < graphics.size(); ++i) {
             const Graphic& g = *graphics[i];
             if (!Shows(g) || backdrop(g)) {
-                mine.backdrop = mine.backdrop || (Shows(g) && g.color().a >= kCover);
+                const bool dims = Shows(g) && g.color().a >= kCover;
+                mine.backdrop = mine.backdrop || dims;
+                if (dims && seen) {
+                    // What is drawn so far lies under the backdrop on purpose.
+                    layer.second = ++dimmedParts;
+                    written.clear();
+                    grounds.clear();
+                }
                 continue;
             }
+            seen = true;
             const Box b = BoxOf(g);
             if (const auto* image = dynamic_cast<const Image*>(&g);
                 image != nullptr && !image->hasSprite() && g.color().a >= kHide) {
@@ -284,10 +299,10 @@ std::vector<std::string> Check(FontAtlas& fonts) {
             if (const auto* text = dynamic_cast<const Text*>(&g)) {
                 const Box ink = CheckText(*text, fonts, screenW, screenH, out);
                 if (!ink.empty()) {
-                    texts[canvas->sortingOrder()].push_back(
+                    texts[layer].push_back(
                         {PathOf(text->gameObject()) + " " + Quote(text->plainText()), ink,
                          text->plainText() + "@" + std::to_string(text->fontSize())});
-                    mine.texts.push_back(texts[canvas->sortingOrder()].back());
+                    mine.texts.push_back(texts[layer].back());
                     written.push_back({text, ink, mine.texts.back().path});
                     // The letters against the last solid plain shape drawn under their middle.
                     const float cx = (ink.x0 + ink.x1) * 0.5f;
@@ -324,7 +339,7 @@ std::vector<std::string> Check(FontAtlas& fonts) {
             if (!onTop(g) || mark) {
                 continue;
             }
-            panels[canvas->sortingOrder()].push_back({PathOf(g.gameObject()), b});
+            panels[layer].push_back({PathOf(g.gameObject()), b});
             const auto* image = dynamic_cast<const Image*>(&g);
             const auto* raw = dynamic_cast<const RawImage*>(&g);
             const bool plain =
@@ -363,8 +378,8 @@ std::vector<std::string> Check(FontAtlas& fonts) {
             }
         }
     }
-    auto pairs = [&out](const std::map<int, std::vector<Shown>>& layers, const char* what) {
-        for (const auto& [order, shown] : layers) {
+    auto pairs = [&out](const std::map<Layer, std::vector<Shown>>& layers, const char* what) {
+        for (const auto& [layer, shown] : layers) {
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 for (std::size_t j = i + 1; j < shown.size(); ++j) {
                     const Box& a = shown[i].box;
@@ -377,7 +392,7 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                     const bool frame = Frames(a, b) || Frames(b, a);
                     if (!shadow && !frame && Overlap(a, b)) {
                         out.push_back(shown[i].path + " " + what + " " + shown[j].path +
-                                      " (layer " + std::to_string(order) + ")");
+                                      " (layer " + std::to_string(layer.first) + ")");
                     }
                 }
             }

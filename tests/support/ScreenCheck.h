@@ -10,7 +10,8 @@ class FontAtlas;
 //   metrics) leave its rectangle, or leave the screen;
 // - a character the font has no glyph for (the drawer would draw a placeholder box), or a
 //   sprite without its picture file (drawn as a plain panel);
-// - two panels of one layer (canvas sorting order) that overlap, or two of its texts whose
+// - two panels of one layer (canvas sorting order; a panel opened over a dimmed backdrop of its
+//   own on the same canvas is a layer of its own) that overlap, or two of its texts whose
 //   letters run into each other. The panels are the shown graphics with no shown graphic
 //   above them in the hierarchy but full-screen backdrops; a mark laid exactly over another
 //   graphic (a chosen tab's highlight) belongs to it, and one a few pixels wider all round is
