@@ -10,6 +10,7 @@
 #include "play/PlayScenes.h"
 #include "sensor/SensorScenes.h"
 #include "shell/ShellScenes.h"
+#include "ui/GolfUiScenes.h"
 #include "ui/GuideScenes.h"
 #include "ui/SettingsScenes.h"
 #include "ui/UiScenes.h"
@@ -28,5 +29,6 @@ void RegisterAllContent() {
     RegisterGateBallMenuScenes();
     RegisterGolfScenes();
     RegisterSettingsScenes();
+    RegisterGolfUiScenes();
     RegisterHudContent();
 }

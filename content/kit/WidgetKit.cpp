@@ -8,6 +8,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 
 namespace WidgetKit {
@@ -92,6 +93,19 @@ void SettleLayout(GameObject* root) {
     for (Transform* child : root->transform()->children()) {
         SettleLayout(child->gameObject());
     }
+}
+
+Slider* AddLevelSlider(Transform* parent, const WidgetDef& def, float maxValue, Color track) {
+    RectTransform* area = AddWidget(parent, def);
+    area->gameObject()->AddComponent<Image>()->setColor(track);
+    Image* fill = AddPanel(area->transform(), {.name = "Fill", .stretch = true}, kButtonColor);
+    fill->setRaycastTarget(false);
+    auto* slider = area->gameObject()->AddComponent<Slider>();
+    slider->setMinValue(0.0f);
+    slider->setMaxValue(maxValue);
+    slider->setWholeNumbers(true);
+    slider->setFillRect(fill->gameObject()->GetComponent<RectTransform>());
+    return slider;
 }
 
 }  // namespace WidgetKit

@@ -15,6 +15,7 @@ class Button;
 class Canvas;
 class GameObject;
 class Image;
+class Slider;
 class Text;
 class Transform;
 
@@ -73,6 +74,11 @@ ButtonParts AddButton(Transform* parent, const WidgetDef& def, Color color, cons
 // Lays out every widget below `root` now, so their Transforms hold the laid-out places before
 // any controller reads them at its start (templates that slide or fade from there).
 void SettleLayout(GameObject* root);
+
+// A slider over 0..maxValue in whole steps: a track of `track` colour filled up to the value
+// in the button colour.
+Slider* AddLevelSlider(Transform* parent, const WidgetDef& def, float maxValue,
+                       Color track = kPanelColor);
 
 // A button action that calls a controller's method, if the controller still exists.
 template <class T>

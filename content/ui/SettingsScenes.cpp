@@ -90,17 +90,8 @@ GameObject* AddPage(Transform* at, const std::string& name) {
 }
 
 Slider* AddSlider(Transform* row, const std::string& name) {
-    RectTransform* area =
-        AddWidget(row, {.name = name, .position = {150.0f, 0.0f}, .size = {380.0f, 36.0f}});
-    area->gameObject()->AddComponent<Image>()->setColor(kPanelColor);
-    auto* fill = AddPanel(area->transform(), {.name = "Fill", .stretch = true}, kButtonColor);
-    fill->setRaycastTarget(false);
-    auto* slider = area->gameObject()->AddComponent<Slider>();
-    slider->setMinValue(0.0f);
-    slider->setMaxValue(10.0f);
-    slider->setWholeNumbers(true);
-    slider->setFillRect(fill->gameObject()->GetComponent<RectTransform>());
-    return slider;
+    return AddLevelSlider(row, {.name = name, .position = {150.0f, 0.0f}, .size = {380.0f, 36.0f}},
+                          10.0f);
 }
 
 void BuildInfoPage(OptionMain2* screen, Transform* at) {

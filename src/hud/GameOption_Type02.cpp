@@ -16,17 +16,7 @@ using _GolfLib::GolfLangString;
 namespace {
 
 std::string UnitName(int unit) {
-    const int lang = GolfDocment::gPlay.GetLangMode();
-    switch (unit) {
-        case 0:
-            return GolfLangString::SpeedUnit_KilometresPerHour(lang);
-        case 1:
-            return GolfLangString::SpeedUnit_MilesPerHour(lang);
-        case 2:
-            return GolfLangString::SpeedUnit_MetersPerSecond(lang);
-        default:
-            return GolfLangString::SpeedUnit_FeetPerSecond(lang);
-    }
+    return GolfLangString::SpeedUnit(GolfDocment::gPlay.GetLangMode(), unit);
 }
 
 void Step(int& unit, int nMove) {

@@ -44,6 +44,8 @@ class GolfLangString {
     static std::string SpeedUnit_MilesPerHour(int langMode);
     static std::string SpeedUnit_MetersPerSecond(int langMode);
     static std::string SpeedUnit_FeetPerSecond(int langMode);
+    // The symbol of speed unit code `unit`: 0 km/h, 1 mph, 2 m/s, any other ft/s.
+    static std::string SpeedUnit(int langMode, int unit);
 
     // Captions and labels.
     static std::string Name(int langMode);

@@ -143,6 +143,19 @@ std::string GolfLangString::SpeedUnit_FeetPerSecond(int /*langMode*/) {
     return "ft/s";
 }
 
+std::string GolfLangString::SpeedUnit(int langMode, int unit) {
+    switch (unit) {
+        case 0:
+            return SpeedUnit_KilometresPerHour(langMode);
+        case 1:
+            return SpeedUnit_MilesPerHour(langMode);
+        case 2:
+            return SpeedUnit_MetersPerSecond(langMode);
+        default:
+            return SpeedUnit_FeetPerSecond(langMode);
+    }
+}
+
 std::string GolfLangString::Area(int langMode, int area) {
     switch (langMode) {
         case static_cast<int>(_LANG_MODE::JAPAN):

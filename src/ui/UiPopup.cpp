@@ -17,11 +17,15 @@ std::string UiPopup::LangText(int langMode, const LangTable& table) {
 }
 
 void UiPopup::OnDestroy() {
-    GolfDocment::gViewDlg.*m_Flag = false;
+    if (m_Flag != nullptr) {
+        GolfDocment::gViewDlg.*m_Flag = false;
+    }
 }
 
 void UiPopup::RaiseFlag() {
-    GolfDocment::gViewDlg.*m_Flag = true;
+    if (m_Flag != nullptr) {
+        GolfDocment::gViewDlg.*m_Flag = true;
+    }
 }
 
 void UiPopup::ClosePopup(bool click) {

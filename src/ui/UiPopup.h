@@ -12,7 +12,7 @@
 // its flag in GolfViewDlg when it starts (RaiseFlag, at the point of its Start that the popup
 // needs) and the flag is lowered whenever the controller is destroyed: by its own close, by an
 // unload, or by a load that replaces every scene. A controller with an OnDestroy of its own
-// calls this one from it.
+// calls this one from it. A popup without a flag passes none (nullptr).
 class UiPopup : public Component {
   public:
     using Flag = bool _GolfLib::GolfViewDlg::*;

@@ -46,13 +46,6 @@ TEST(GolfMenuWindow, PanelAndSetupsDrawInEveryLanguageAndTakeTheMouse) {
     frontend_test::RunSelfUnderXvfb(kInnerVariable, "GolfMenuWindowInner.*");
 }
 
-// The screen rectangle of a widget: x0, y0, x1, y1 (origin bottom left).
-std::array<float, 4> ScreenRect(const GameObject& go) {
-    const std::array<Vector3, 4> c =
-        RectTransform::Of(const_cast<GameObject*>(&go))->GetWorldCorners();
-    return {c[0].x, c[0].y, c[2].x, c[2].y};
-}
-
 // Draws a texture in a 10 by 10 GUI box at (100, 100).
 class TextureDot : public Component {
   public:
@@ -146,43 +139,10 @@ class GolfMenuWindowInner : public ::testing::Test {
         rig_.Frame();
         rig_.Frame();
     }
-    void Click(const std::string& path) {
-        const GameObject* target = GameObject::Find(path);
-        ASSERT_NE(target, nullptr) << path;
-        const std::array<float, 4> r = ScreenRect(*target);
-        rig_.Click({0.5f * (r[0] + r[2]), 0.5f * (r[1] + r[3])});
-    }
-    // A capture in which each caption's box holds drawn glyphs: pixels that differ clearly
-    // from the box's corner.
+    void Click(const std::string& path) { ASSERT_TRUE(rig_.ClickWidget(path)) << path; }
     void Look(const std::string& name, std::initializer_list<const char*> captions,
               const std::string& base) {
-        rig_.Frame();
-        const GlImage shot = rig_.Capture();
-        ASSERT_FALSE(shot.empty()) << name;
-        if (const char* folder = std::getenv("TOVARIX_WINDOW_CAPTURES")) {
-            GlImageFile::WritePng(std::string(folder) + "/" + name + ".png", shot);
-        }
-        for (const char* caption : captions) {
-            const std::string path = base + caption;
-            const GameObject* go = GameObject::Find(path);
-            ASSERT_NE(go, nullptr) << name << " " << path;
-            ASSERT_FALSE(go->GetComponent<Text>()->text().empty()) << path;
-            const std::array<float, 4> r = ScreenRect(*go);
-            const std::size_t corner =
-                shot.offset(static_cast<int>(r[0]) + 1, static_cast<int>(r[1]) + 1);
-            int drawn = 0;
-            for (int y = static_cast<int>(r[1]) + 1; y < static_cast<int>(r[3]) - 1; ++y) {
-                for (int x = static_cast<int>(r[0]) + 1; x < static_cast<int>(r[2]) - 1; ++x) {
-                    const std::size_t o = shot.offset(x, y);
-                    int d = 0;
-                    for (int k = 0; k < 3; ++k) {
-                        d += std::abs(shot.rgba[o + k] - shot.rgba[corner + k]);
-                    }
-                    drawn += d > 120 ? 1 : 0;
-                }
-            }
-            EXPECT_GT(drawn, 30) << name << ": " << path << " shows no glyphs";
-        }
+        rig_.Look(name, captions, base);
     }
 
     frontend_test::WindowRig rig_;

@@ -5,19 +5,27 @@
 // events. Screen points have their origin at the bottom left, as the widgets' positions do.
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "model/GolfDocment.h"
 #include "platform/core/Vector2.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/GlImage.h"
+#include "platform/render/GlImageFile.h"
 #include "platform/render/GlSceneRenderer.h"
 #include "platform/render/GlScreenCapture.h"
 #include "platform/render/GlUiRenderer.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/widgets/FontAtlas.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetDrawer.h"
 
 namespace frontend_test {
@@ -89,6 +97,61 @@ class WindowRig {
             Frame();
         }
         Frame();
+    }
+    // Clicks the centre of the widget at `path`; false when it is not found.
+    bool ClickWidget(const std::string& path) {
+        const GameObject* target = GameObject::Find(path);
+        if (target == nullptr) {
+            return false;
+        }
+        const std::array<float, 4> r = ScreenRect(*target);
+        Click({0.5f * (r[0] + r[2]), 0.5f * (r[1] + r[3])});
+        return true;
+    }
+
+    // The screen rectangle of a widget: x0, y0, x1, y1 (origin bottom left).
+    static std::array<float, 4> ScreenRect(const GameObject& go) {
+        const std::array<Vector3, 4> c =
+            RectTransform::Of(const_cast<GameObject*>(&go))->GetWorldCorners();
+        return {c[0].x, c[0].y, c[2].x, c[2].y};
+    }
+    // Pixels of the widget's box in `shot` that differ clearly from the box's corner: the
+    // glyphs a caption drew there.
+    static int DrawnPixels(const GlImage& shot, const GameObject& go) {
+        const std::array<float, 4> r = ScreenRect(go);
+        const std::size_t corner =
+            shot.offset(static_cast<int>(r[0]) + 1, static_cast<int>(r[1]) + 1);
+        int drawn = 0;
+        for (int y = static_cast<int>(r[1]) + 1; y < static_cast<int>(r[3]) - 1; ++y) {
+            for (int x = static_cast<int>(r[0]) + 1; x < static_cast<int>(r[2]) - 1; ++x) {
+                const std::size_t o = shot.offset(x, y);
+                int d = 0;
+                for (int k = 0; k < 3; ++k) {
+                    d += std::abs(shot.rgba[o + k] - shot.rgba[corner + k]);
+                }
+                drawn += d > 120 ? 1 : 0;
+            }
+        }
+        return drawn;
+    }
+
+    // A frame and its capture in which each caption under `base` holds drawn glyphs. With
+    // TOVARIX_WINDOW_CAPTURES naming a folder the capture is also saved there as `name`.png.
+    void Look(const std::string& name, std::initializer_list<const char*> captions,
+              const std::string& base) {
+        Frame();
+        const GlImage shot = Capture();
+        ASSERT_FALSE(shot.empty()) << name;
+        if (const char* folder = std::getenv("TOVARIX_WINDOW_CAPTURES")) {
+            GlImageFile::WritePng(std::string(folder) + "/" + name + ".png", shot);
+        }
+        for (const char* caption : captions) {
+            const std::string path = base + caption;
+            const GameObject* go = GameObject::Find(path);
+            ASSERT_NE(go, nullptr) << name << " " << path;
+            ASSERT_FALSE(go->GetComponent<Text>()->text().empty()) << path;
+            EXPECT_GT(DrawnPixels(shot, *go), 30) << name << ": " << path << " shows no glyphs";
+        }
     }
 
     // What the widget drawer drew in the last frame.

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "gateball/GameSelect01.h"
@@ -7,7 +8,7 @@
 #include "model/GolfGameMode.h"
 #include "model/GolfViewMode.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/os/PlatformLog.h"
+#include "ui/GolfUiScenes.h"
 
 namespace {
 
@@ -117,16 +118,46 @@ TEST_F(GolfMenuPanelTest, SettingsOnlyInTheSelectView) {
         EXPECT_EQ(Clicks(), 1);
         SceneManager::Unregister(GolfMenuPanel::kSettingsScene);
     }
+    // The settings screen itself opens over the menu.
+    RegisterGolfUiScenes();
     Open();
     GolfDocment::gPlay.m_ViewMode = _VIEW_MODE::SELECT;
-    PlatformLog::ClearTail();
     ASSERT_TRUE(h_.TapWidget(kGolf));
     ASSERT_TRUE(h_.TapWidget(Button("Option")));
-    int named = 0;
-    for (const std::string& line : PlatformLog::Tail()) {
-        named += line.find(GolfMenuPanel::kSettingsScene) != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(named, 1);
+    EXPECT_TRUE(SceneManager::IsLoaded(GolfMenuPanel::kSettingsScene));
+    EXPECT_NE(GameObject::Find(GolfMenuPanel::kSettingsScene), nullptr);
+    h_.Step();
+    EXPECT_TRUE(GolfDocment::gViewDlg.m_PopOpiton_Main);
+    EXPECT_TRUE(SceneManager::IsLoaded(GameSelect01::kSceneName));
+}
+
+// By taps: GOLF, settings, a language step on the version page; the menu behind saves the
+// language and re-captions itself; the list pages on and the screen closes.
+TEST_F(GolfMenuPanelTest, TheSettingsLanguageStepSavesAndRecaptionsTheMenu) {
+    Open();
+    GolfDocment::gPlay.m_ViewMode = _VIEW_MODE::SELECT;
+    ASSERT_TRUE(h_.TapWidget(kGolf));
+    ASSERT_TRUE(h_.TapWidget(Button("Option")));
+    h_.Step(2);
+    ASSERT_TRUE(GolfDocment::gViewDlg.m_PopOpiton_Main);
+    const std::optional<std::string> before = h_.TextOf(Button("Option") + "/Text");
+    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE(h_.TapWidget("OptionMain/Panel/Version/Language/Plus"));
+    h_.Step();
+    EXPECT_EQ(GolfDocment::gPlay.m_LangMode, _LANG_MODE::KOREA);
+    EXPECT_FALSE(GolfDocment::gPlay.m_LangChange);  // taken by the menu
+    EXPECT_EQ(Read(Data("LangMode.txt")).substr(0, 1), "1");
+    EXPECT_NE(h_.TextOf(Button("Option") + "/Text"), before);
+    ASSERT_TRUE(h_.TapWidget("OptionMain/Panel/ButListNext"));
+    ASSERT_TRUE(h_.TapWidget("OptionMain/Panel/List5"));
+    EXPECT_TRUE(h_.IsShown("OptionMain/Panel/Angle1"));
+    ASSERT_TRUE(h_.TapWidget("OptionMain/Panel/ButListNext"));
+    ASSERT_TRUE(h_.TapWidget("OptionMain/Panel/List5"));
+    EXPECT_TRUE(h_.IsShown("OptionMain/Panel/Video"));
+    ASSERT_TRUE(h_.TapWidget("OptionMain/Panel/ButExit"));
+    h_.Step();
+    EXPECT_FALSE(SceneManager::IsLoaded(GolfMenuPanel::kSettingsScene));
+    EXPECT_FALSE(GolfDocment::gViewDlg.m_PopOpiton_Main);
     EXPECT_TRUE(SceneManager::IsLoaded(GameSelect01::kSceneName));
 }
 
