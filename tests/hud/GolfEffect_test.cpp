@@ -151,12 +151,14 @@ TEST_F(GolfEffectTest, TheCupParticleAppearsAtTheCupWithItsClipAndGoesThreeSecon
     EXPECT_EQ(particle->transform()->position(), (Vector3{4.0f, 0.5f, -20.0f}));
     EXPECT_NE(particle->GetComponent<ParticleSystem>(), nullptr);
     EXPECT_EQ(Played(kCupClip), 1);
+    // The banner may end before its particle, so the particle is followed by its own handle.
+    const Handle<GameObject> held = e->m_Object;
     for (int i = 0; i < 11; ++i) {
         Real(0.25f);
     }
-    EXPECT_NE(e->m_Object.get(), nullptr);  // 2.75 s
+    EXPECT_NE(held.get(), nullptr);  // 2.75 s
     Real(0.3f);
-    EXPECT_EQ(e->m_Object.get(), nullptr);
+    EXPECT_EQ(held.get(), nullptr);
 }
 
 TEST_F(GolfEffectTest, WithoutTheParticleTemplateNoClipAndTheBannerStillLives) {
