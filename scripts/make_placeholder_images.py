@@ -7,6 +7,11 @@ resource path without touching code:
                          plate with a dark border, a gateball (red disc) and a gate (arch).
   01_Company/BackGround02.png  the golf setup screens' background: a dark evening sky over
                          darker fairway bands, dim enough for white captions.
+  02_Ui/Circle.png       the touch swing's start circle: a white ring round a soft white disc
+                         with a dark rim, so it reads on sky and grass alike (tinted by the image).
+  02_Ui/ArrowHead.png    the aim arrow's head: a white triangle pointing up.
+  02_Ui/ToastBack.png    the setting toasts' box: the panels' dark blue, with a light rim, so
+                         the toast keeps its colour while its fade tints it white.
   06_GolfPlay/DistRing.png  the overview map's distance ring: a white circle line on a clear
                          ground, drawn at each ring's size.
 
@@ -56,6 +61,30 @@ def logo(x, y, size=128):
     return (235, 230, 210, 255)
 
 
+def circle(x, y, size=128):
+    r = ((x + 0.5 - size / 2) ** 2 + (y + 0.5 - size / 2) ** 2) ** 0.5 / (size / 2)
+    if r > 1.0:
+        return (0, 0, 0, 0)
+    if r > 0.93:
+        return (20, 30, 50, 230)
+    if r > 0.80:
+        return (255, 255, 255, 255)
+    if r > 0.74:
+        return (20, 30, 50, 160)
+    return (255, 255, 255, 120)
+
+
+def arrow_head(x, y, size=64):
+    half = (y + 0.5) / size * (size / 2)
+    return (255, 255, 255, 255) if abs(x + 0.5 - size / 2) <= half else (0, 0, 0, 0)
+
+
+def toast_back(x, y, w=64, h=32):
+    if x < 2 or y < 2 or x >= w - 2 or y >= h - 2:
+        return (120, 140, 180, 255)
+    return (31, 43, 69, 255)
+
+
 def background(x, y, width=320, height=180):
     horizon = height * 0.45
     if y < horizon:
@@ -82,6 +111,11 @@ def main():
     os.makedirs(folder, exist_ok=True)
     png(os.path.join(folder, "Logo02.png"), 128, 128, logo)
     png(os.path.join(folder, "BackGround02.png"), 320, 180, background)
+    folder = os.path.join(root, "02_Ui")
+    os.makedirs(folder, exist_ok=True)
+    png(os.path.join(folder, "Circle.png"), 128, 128, circle)
+    png(os.path.join(folder, "ArrowHead.png"), 64, 64, arrow_head)
+    png(os.path.join(folder, "ToastBack.png"), 64, 32, toast_back)
     play = os.path.join(root, "06_GolfPlay")
     os.makedirs(play, exist_ok=True)
     png(os.path.join(play, "DistRing.png"), 256, 256, ring)

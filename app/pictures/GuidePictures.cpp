@@ -95,6 +95,8 @@ void TakeCourtLayout() {
     kStart = OnPicture(c.startPoint());
 }
 
+constexpr const char* kCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
+
 void Rect(Vector2 at, Vector2 size, Color color, float angle = 0.0f) {
     Image* panel = AddPanel(g_Frame, {.position = at, .size = size}, color);
     panel->gameObject()->transform()->setLocalEulerAngles({0.0f, 0.0f, angle});
@@ -158,7 +160,6 @@ void Path(const std::vector<Vector2>& points, Color color) {
 // Ball n (1..10) at a point: red with a white number for odd numbers, white with a red one for
 // even numbers, and its circled number beside it.
 void Ball(int n, Vector2 at) {
-    static const char* kCircled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};
     if (g_OnCourt) {
         if (GameObject* ball = Resources::Instantiate(GateBallBall::TemplatePath(n - 1))) {
             // Drawn larger than life so that a ball reads at the court's scale.
@@ -370,7 +371,9 @@ void SensorPicture(int page) {
     if (page >= 10) {
         Rect({-120.0f, 0.0f}, {14.0f, 380.0f}, {0.75f, 0.60f, 0.40f, 1.0f});
         Rect({-120.0f, 40.0f}, {44.0f, 60.0f}, {0.45f, 0.45f, 0.50f, 1.0f});
-        Label({-40.0f, 40.0f}, "CLIP", 22, kDim, {100.0f, 34.0f});
+        // The clip's jaws round the shaft.
+        Rect({-120.0f, 75.0f}, {60.0f, 8.0f}, kDim);
+        Rect({-120.0f, 5.0f}, {60.0f, 8.0f}, kDim);
         if (page == 10) {
             Path({{-120.0f, -120.0f}, {-120.0f, 10.0f}}, kPath);
             return;
@@ -382,20 +385,29 @@ void SensorPicture(int page) {
     Label({at.x - 25.0f, at.y - 40.0f}, "①", 30, kPath, {50.0f, 40.0f});
     Label({at.x + 25.0f, at.y - 40.0f}, "②", 30, kPath, {50.0f, 40.0f});
     if (page == 2) {
-        Label({at.x, at.y + 50.0f}, "◀ MOBILE ▶", 16, kPath2, {100.0f, 30.0f});
+        // The sensor talks to the phone beside it.
+        Rect({at.x + 170.0f, at.y}, {70.0f, 130.0f}, kBody);
+        Rect({at.x + 170.0f, at.y + 5.0f}, {56.0f, 100.0f}, kScreen);
+        Label({at.x + 95.0f, at.y}, "◀ ▶", 22, kPath2, {70.0f, 30.0f});
     }
     if (page == 0) {
-        Label({0.0f, -150.0f}, "ORBELA,MARVEK", 30, kLine, {400.0f, 50.0f});
+        // Two sensors side by side: one sensor for each of two players' sticks.
+        Rect({150.0f, -120.0f}, {60.0f, 100.0f}, kBody);
+        Rect({-150.0f, -120.0f}, {60.0f, 100.0f}, kBody);
     }
 }
 
-// A screen of the app as the page shows it: a title bar, a panel and its caption.
-void ScreenPicture(const std::string& title, const std::string& caption, bool touchCircle) {
+// A screen of the app as the page shows it: a title bar carrying one mark for each tab up to
+// the page's, a panel with the page's step number and, for touch play, the start circle with
+// the pull down.
+void ScreenPicture(int tab, int step, bool touchCircle) {
     Rect({0.0f, 0.0f}, {540.0f, 400.0f}, kScreen);
     Rect({0.0f, 178.0f}, {540.0f, 44.0f}, kButtonColor);
-    Label({0.0f, 178.0f}, title, 22, kLine, {520.0f, 40.0f});
+    for (int i = 0; i <= tab; ++i) {
+        Rect({-240.0f + 30.0f * static_cast<float>(i), 178.0f}, {18.0f, 18.0f}, kLine);
+    }
     Rect({0.0f, 10.0f}, {360.0f, 200.0f}, kPanelColor);
-    Label({0.0f, 10.0f}, caption, 24, kLine, {340.0f, 190.0f});
+    Label({0.0f, 10.0f}, kCircled[step % 10], 96, kLine, {200.0f, 150.0f});
     if (touchCircle) {
         Label({200.0f, -80.0f}, "●", 80, {0.9f, 0.9f, 0.9f, 0.8f}, {120.0f, 120.0f});
         Path({{200.0f, -60.0f}, {200.0f, -160.0f}}, kPath);
@@ -404,7 +416,7 @@ void ScreenPicture(const std::string& title, const std::string& caption, bool to
 
 using Painter = std::function<void()>;
 
-Painter GameGuidePicture(int tab, int page, const std::string& heading) {
+Painter GameGuidePicture(int tab, int page) {
     if (tab == 0 && page <= 2) {
         return [page] { SensorPicture(page); };
     }
@@ -418,16 +430,16 @@ Painter GameGuidePicture(int tab, int page, const std::string& heading) {
         };
     }
     if (tab == 3) {
-        return [heading] { ScreenPicture("TOUCH", heading.substr(4), true); };
+        return [page] { ScreenPicture(3, page, true); };
     }
-    return [heading] { ScreenPicture("GAME", heading.substr(4), false); };
+    return [tab, page] { ScreenPicture(tab, page, false); };
 }
 
 Painter GateGuidePicture(int tab, int page, const std::string& heading) {
     if (tab == 0) {
         switch (page) {
             case 0:
-                return [] { DocumentPicture("GATEBALL", "2015"); };
+                return [] { DocumentPicture("●  ∩", "2015"); };
             case 1:
                 return StadiumPicture;
             case 2:
@@ -443,22 +455,56 @@ Painter GateGuidePicture(int tab, int page, const std::string& heading) {
         }
     }
     if (tab == 1) {
-        return [heading, page] {
+        return [page] {
             Court();
             for (int n = 1; n <= 10; ++n) {
                 Ball(n,
                      {-200.0f + 44.0f * static_cast<float>(n - 1), -140.0f + (page % 2) * 20.0f});
             }
-            Rect({0.0f, 60.0f}, {380.0f, 70.0f}, kPanelColor);
-            Label({0.0f, 60.0f}, heading.substr(4, heading.size() - 5), 22, kLine, {370.0f, 66.0f});
         };
     }
     if (tab == 6) {
-        return [page] {
-            DocumentPicture(page == 0 ? "'AAAAAA' => 'BBBBBB'" : "Vanrik", page == 0 ? "@" : "♥");
-        };
+        return [page] { DocumentPicture(page == 0 ? "○ ⇒ ●" : "©", page == 0 ? "@" : "♥"); };
     }
     return [tab, page, heading] { CasePicture(tab, page, heading); };
+}
+
+// What makes each page's picture its own, in numbers and symbols: the page's number in the
+// top corner, and along the bottom the numbered balls its text names, in the order named.
+void PageMarks(int page, const std::string& text) {
+    const float halfW = kGuidePictureSize.x * 0.5f;
+    const float halfH = kGuidePictureSize.y * 0.5f;
+    Rect({halfW - 34.0f, halfH - 24.0f}, {56.0f, 36.0f}, kBody);
+    Label({halfW - 34.0f, halfH - 24.0f}, std::to_string(page + 1), 24, kDim, {56.0f, 36.0f});
+    std::vector<std::string> named;
+    for (const char* mark : kCircled) {
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos) {
+            named.emplace_back(mark);
+        }
+    }
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const Vector2 at{-halfW + 30.0f + 40.0f * static_cast<float>(i), -halfH + 24.0f};
+        Rect(at, {34.0f, 34.0f}, kBody);
+        Label(at, named[i], 24, kPath, {34.0f, 34.0f});
+    }
+}
+
+// The English text of a page, its rows joined.
+std::string PageText(const GuideTab& tab, std::size_t page) {
+    std::string text;
+    for (std::string_view line : tab[page][0]) {
+        text += std::string(line);
+    }
+    return text;
+}
+
+// A painter followed by the page's own marks.
+Painter WithMarks(Painter paint, int page, std::string text) {
+    return [paint = std::move(paint), page, text = std::move(text)] {
+        paint();
+        PageMarks(page, text);
+    };
 }
 
 struct Picture {
@@ -474,10 +520,10 @@ std::vector<Picture> AllPictures() {
     const int gameMax[] = {6, 3, 4, 2, 9};
     for (int t = 0; t < 5; ++t) {
         for (int p = 0; p <= gameMax[t]; ++p) {
-            const std::string heading(game[t]()[static_cast<std::size_t>(p)][0][0]);
+            const auto page = static_cast<std::size_t>(p);
             pictures.push_back(
                 {"03_GameGuide/" + FormatNumber(t, "00") + "/Img" + FormatNumber(p, "00"),
-                 GameGuidePicture(t, p, heading)});
+                 WithMarks(GameGuidePicture(t, p), p, PageText(game[t](), page))});
         }
     }
     const GuideTab& (*gate[])() = {GateGuideTab0, GateGuideTab1, GateGuideTab2, GateGuideTab3,
@@ -489,7 +535,9 @@ std::vector<Picture> AllPictures() {
             const bool onCourt = (t >= 2 && t <= 5) || (t == 0 && (p == 1 || p == 6));
             pictures.push_back({"05_GateBallGuide/" + FormatNumber(t, "00") + "/Img" +
                                     FormatNumber(static_cast<int>(p), "00"),
-                                GateGuidePicture(t, static_cast<int>(p), heading), onCourt});
+                                WithMarks(GateGuidePicture(t, static_cast<int>(p), heading),
+                                          static_cast<int>(p), PageText(tab, p)),
+                                onCourt});
         }
     }
     return pictures;

@@ -22,10 +22,13 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Skybox.h"
 
 namespace {
+
+constexpr Color kAmbient{0.55f, 0.55f, 0.58f};
 
 constexpr float kPoleRadius = 0.01f;   // m, the 2 cm goal pole
 constexpr float kPoleHeight = 0.2f;    // m above the ground
@@ -139,6 +142,8 @@ void BuildCourt(const GateBallCourtLayout& c, bool practice) {
     auto* sun = light->AddComponent<Light>();
     sun->setType(LightType::Directional);
     sun->setIntensity(1.0f);
+    // Enough light from all round that the shaded sides of the balls keep their colours.
+    RenderSettings::setAmbientLight(kAmbient);
 
     // The scene's own camera carries the sky the loader hands to the play camera.
     GameObject* cameraRoot = GameObject::Create("09_CAMERA");
@@ -146,7 +151,8 @@ void BuildCourt(const GateBallCourtLayout& c, bool practice) {
     camera->AddComponent<Camera>();
     auto sky = std::make_shared<Material>(Shader::Find("Skybox/Procedural"));
     sky->setName("GateBallSky");
-    sky->SetColor("_SkyTint", Color(0.55f, 0.72f, 0.95f));
+    sky->SetColor("_SkyTint", Color(0.30f, 0.52f, 0.88f));
+    sky->SetColor("_HorizonColor", Color(0.80f, 0.87f, 0.95f));
     camera->AddComponent<Skybox>()->setMaterial(sky);
 
     Transform* guide = GameObject::Create("12_GUIDE")->transform();

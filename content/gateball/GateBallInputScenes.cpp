@@ -7,6 +7,7 @@
 #include "gateball/GamePlay_GateBallSenPlay.h"
 #include "gateball/GamePlay_UserInfo1.h"
 #include "gateball/PopGateBallBoard.h"
+#include "kit/RevealAtStart.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -22,16 +23,22 @@ using namespace WidgetKit;
 
 namespace {
 
-constexpr Color kCircleColor{1.0f, 1.0f, 1.0f, 0.55f};
+constexpr Color kCircleColor{1.0f, 1.0f, 1.0f, 1.0f};
+// Drawn sprites (scripts/make_placeholder_images.py): a ring round a soft disc, a triangle.
+constexpr const char* kCircleSprite = "02_Ui/Circle";
+constexpr const char* kArrowHeadSprite = "02_Ui/ArrowHead";
 constexpr Color kGaugeBoxColor{0.05f, 0.09f, 0.16f, 0.75f};
 constexpr Color kGaugeFillColor{0.95f, 0.55f, 0.15f, 0.9f};
 constexpr Color kGaugeBarColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kArrowColor{1.0f, 0.85f, 0.25f, 0.9f};
 constexpr Color kHelpColor{0.0f, 0.0f, 0.0f, 0.55f};
+// The help panels stand at the lower left just above the status bar (20 + 120 px), clear of
+// the title bar and clocks at the top and of the banners in mid-screen.
+constexpr float kHelpAboveBar = 150.0f;
 
-// A flat shape that lets pointers through to whatever lies below.
-Image* Shape(Transform* parent, const WidgetDef& def, Color color) {
-    Image* image = AddPanel(parent, def, color);
+// A flat shape (or a sprite) that lets pointers through to whatever lies below.
+Image* Shape(Transform* parent, const WidgetDef& def, Color color, const std::string& sprite = {}) {
+    Image* image = AddPanel(parent, def, color, sprite);
     image->setRaycastTarget(false);
     return image;
 }
@@ -46,8 +53,9 @@ Text* AddHelpPanel(Transform* parent, const WidgetDef& def, GameObject*& panel) 
     return text;
 }
 
-// The start circle on the right; below it the gauge the finger pulls down, whose top edge is
-// the circle's centre height; the aim arrow low in the middle; the help panel top left.
+// The start circle on the right, clear of the in-play menu above it; below it the gauge the
+// finger pulls down, whose top edge is the circle's centre height; the aim arrow low on the
+// right, clear of the ball tag; the help panel top left.
 void BuildTouchSwing() {
     GameObject* root = CreateCanvasRoot("GamePlay_GateBallSenPlay", kOverlayOrder);
     RectTransform* mesh = AddWidget(root->transform(), {.name = "Mesh", .stretch = true});
@@ -56,14 +64,14 @@ void BuildTouchSwing() {
     Image* circle = Shape(touch->transform(),
                           {.name = "StartCircle",
                            .anchor = {1.0f, 0.5f},
-                           .position = {-80.0f, 200.0f},
+                           .position = {-80.0f, 120.0f},
                            .size = {150.0f, 150.0f}},
-                          kCircleColor);
+                          kCircleColor, kCircleSprite);
     Image* box = Shape(touch->transform(),
                        {.name = "GaugeBox",
                         .anchor = {1.0f, 0.5f},
-                        .position = {-110.0f, 0.0f},
-                        .size = {90.0f, 400.0f}},
+                        .position = {-110.0f, -30.0f},
+                        .size = {90.0f, 300.0f}},
                        kGaugeBoxColor);
     Image* fill = Shape(box->transform(), {.name = "GaugeFill", .stretch = true}, kGaugeFillColor);
     fill->setType(Image::Type::Filled);
@@ -71,24 +79,24 @@ void BuildTouchSwing() {
     fill->setFillOrigin(1);
     fill->setFillAmount(0.0f);
     Image* bar = Shape(box->transform(),
-                       {.name = "GaugeBar", .position = {0.0f, 200.0f}, .size = {130.0f, 14.0f}},
+                       {.name = "GaugeBar", .position = {0.0f, 150.0f}, .size = {130.0f, 14.0f}},
                        kGaugeBarColor);
     Image* arrow = Shape(touch->transform(),
                          {.name = "DirArrow",
-                          .anchor = {0.5f, 0.0f},
-                          .position = {0.0f, 60.0f},
+                          .anchor = {1.0f, 0.0f},
+                          .position = {-300.0f, 180.0f},
                           .size = {14.0f, 180.0f}},
                          kArrowColor);
     Shape(
         arrow->transform(),
-        {.name = "Head", .anchor = {0.5f, 1.0f}, .position = {0.0f, 0.0f}, .size = {40.0f, 24.0f}},
-        kArrowColor);
+        {.name = "Head", .anchor = {0.5f, 1.0f}, .position = {0.0f, 24.0f}, .size = {40.0f, 24.0f}},
+        kArrowColor, kArrowHeadSprite);
 
     GameObject* help = nullptr;
     Text* helpText = AddHelpPanel(mesh->transform(),
                                   {.name = "HelpText",
-                                   .anchor = {0.0f, 1.0f},
-                                   .position = {20.0f, -110.0f},
+                                   .anchor = {0.0f, 0.0f},
+                                   .position = {20.0f, kHelpAboveBar},
                                    .size = {470.0f, 170.0f}},
                                   help);
 
@@ -120,7 +128,7 @@ void BuildUserInfo() {
     RectTransform* mesh = AddWidget(root->transform(), {.name = "Mesh", .stretch = true});
     RectTransform* nameMesh = AddWidget(mesh->transform(), {.name = "NameMesh", .stretch = true});
     Text* name = AddLabel(nameMesh->transform(),
-                          {.name = "NameCap", .anchor = {0.0f, 0.0f}, .size = {150.0f, 44.0f}},
+                          {.name = "NameCap", .anchor = {0.0f, 0.0f}, .size = {150.0f, 48.0f}},
                           {.fontSize = 32, .text = " "});
     RectTransform::Of(name->gameObject())->setPivot({0.5f, 0.5f});
     const ButtonParts left = AddButton(
@@ -140,8 +148,8 @@ void BuildUserInfo() {
     GameObject* help = nullptr;
     Text* helpText = AddHelpPanel(mesh->transform(),
                                   {.name = "HelpText",
-                                   .anchor = {0.0f, 1.0f},
-                                   .position = {20.0f, -110.0f},
+                                   .anchor = {0.0f, 0.0f},
+                                   .position = {20.0f, kHelpAboveBar},
                                    .size = {470.0f, 170.0f}},
                                   help);
 
@@ -160,6 +168,7 @@ constexpr Color kLineColor{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr Color kGateColor{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color kStartAreaColor{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr Color kTargetColor{1.0f, 0.85f, 0.1f, 1.0f};
+constexpr Color kPoleColor{0.95f, 0.55f, 0.15f, 1.0f};
 constexpr Color kLeadTeamColor{0.85f, 0.15f, 0.15f, 1.0f};    // the leading team's balls
 constexpr Color kFollowTeamColor{0.95f, 0.95f, 0.95f, 1.0f};  // the following team's balls
 constexpr Color kBannerColor{0.6f, 0.1f, 0.1f, 0.9f};
@@ -203,6 +212,8 @@ CourtPicture AddCourtPicture(Transform* parent) {
             ->setText(std::to_string(g + 1));
         c.gates[g] = gate->gameObject();
     }
+    // The goal pole stands at the court's centre, the middle of the picture.
+    Shape(pic, {.name = "Pole", .size = {18.0f, 18.0f}}, kPoleColor, kCircleSprite);
     c.target =
         Shape(pic, {.name = "TargetImg", .size = {22.0f, 22.0f}}, kTargetColor)->gameObject();
     Image* arrow = Shape(pic, {.name = "TargetDir", .size = {6.0f, 60.0f}}, kTargetColor);
@@ -214,7 +225,7 @@ CourtPicture AddCourtPicture(Transform* parent) {
                             {.name = "Ball" + std::string(b < 9 ? "0" : "") + std::to_string(b + 1),
                              .size = {26.0f, 26.0f}},
                             lead ? kLeadTeamColor : kFollowTeamColor);
-        Label(ball->transform(), {.name = "Text", .stretch = true}, 20,
+        Label(ball->transform(), {.name = "Text", .stretch = true}, 16,
               lead ? Color::white() : kLeadTeamColor)
             ->setText(_GolfLib::GolfLangString::BallCircleNumber(static_cast<int>(b)));
         c.balls[b] = ball->gameObject();
@@ -235,7 +246,7 @@ void BuildGateBallBoard() {
     auto* board = root->AddComponent<PopGateBallBoard>();
 
     Text* playInfo =
-        Label(panel, {.name = "PlayInfo", .position = {470.0f, 310.0f}, .size = {300.0f, 50.0f}},
+        Label(panel, {.name = "PlayInfo", .position = {470.0f, 318.0f}, .size = {300.0f, 44.0f}},
               30, kTargetColor);
     std::array<Text*, 2> names = {};
     std::array<Text*, 2> totals = {};
@@ -246,14 +257,14 @@ void BuildGateBallBoard() {
         const Color color = t == 0 ? kLeadTeamColor : kFollowTeamColor;
         names[t] = Label(panel,
                          {.name = "TeamName" + std::to_string(t + 1),
-                          .position = {x, 250.0f},
-                          .size = {130.0f, 36.0f}},
+                          .position = {x, 247.0f},
+                          .size = {136.0f, 47.0f}},
                          16, color);
         totals[t] = Label(panel,
                           {.name = "TeamScore" + std::to_string(t + 1),
-                           .position = {x, 205.0f},
-                           .size = {130.0f, 44.0f}},
-                          36, color);
+                           .position = {x, 198.0f},
+                           .size = {130.0f, 50.0f}},
+                          34, color);
         Image* icon = Shape(panel,
                             {.name = "AIIcon" + std::to_string(t + 1),
                              .position = {x, 282.0f},
@@ -264,7 +275,7 @@ void BuildGateBallBoard() {
     }
     for (int slot = 0; slot < 10; ++slot) {
         const float x = slot % 2 == 0 ? 400.0f : 540.0f;
-        const float y = 160.0f - 38.0f * static_cast<float>(slot / 2);
+        const float y = 155.0f - 38.0f * static_cast<float>(slot / 2);
         users[static_cast<std::size_t>(slot)] =
             Label(panel,
                   {.name = "User" + std::string(slot < 9 ? "0" : "") + std::to_string(slot + 1),
@@ -281,7 +292,7 @@ void BuildGateBallBoard() {
               kBackColor);
     Text* timeUserCap = Label(timeUser->transform(), {.name = "Text", .stretch = true}, 26);
     Image* banner =
-        Shape(panel, {.name = "AIMesh", .position = {470.0f, -150.0f}, .size = {330.0f, 60.0f}},
+        Shape(panel, {.name = "AIMesh", .position = {470.0f, -150.0f}, .size = {290.0f, 60.0f}},
               kBannerColor);
     Text* bannerCap = Label(banner->transform(), {.name = "Text", .stretch = true}, 22);
     const ButtonParts exit = AddButton(
@@ -289,7 +300,7 @@ void BuildGateBallBoard() {
         kButtonColor, {.fontSize = 32}, Calls(board, &PopGateBallBoard::ButClick_Exit));
     GameObject* help = nullptr;
     Text* helpText = AddHelpPanel(
-        panel, {.name = "HelpText", .position = {-250.0f, -283.0f}, .size = {706.0f, 126.0f}},
+        panel, {.name = "HelpText", .position = {-250.0f, -283.0f}, .size = {706.0f, 134.0f}},
         help);
 
     board->mMainMesh = main->gameObject();
@@ -319,6 +330,7 @@ void BuildGateBallBoard() {
     board->m_AI_MsgCap = bannerCap;
     board->m_HelpText_Mesh = help;
     board->m_HelpText_Msg = helpText;
+    RevealAtStart::Add(root);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "gateball/GameSelect01.h"
 #include "gateball/GateBallMenuScenes.h"
 #include "golf/GolfScenes.h"
+#include "kit/LangCaption.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -11,7 +12,9 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "services/GolfLangString.h"
 
+using _GolfLib::GolfLangString;
 using namespace WidgetKit;
 
 namespace {
@@ -81,23 +84,24 @@ void BuildGameSelect01() {
 
     struct Small {
         const char* name;
-        const char* caption;
+        std::string (*caption)(int langMode);
         void (GameSelect01::*call)();
     };
-    constexpr std::array<Small, 4> kSmall{{
-        {"GameGuide", "GAME GUIDE", &GameSelect01::ButClick_GameGuide},
-        {"GateGuide", "GATE GUIDE", &GameSelect01::ButClick_GateGuide},
-        {"Option", "SETTINGS", &GameSelect01::ButClick_Option},
-        {"Exit", "EXIT", &GameSelect01::ButClick_Exit},
+    const std::array<Small, 4> kSmall{{
+        {"GameGuide", &GolfLangString::But_GameGuide, &GameSelect01::ButClick_GameGuide},
+        {"GateGuide", &GolfLangString::But_GateGuide, &GameSelect01::ButClick_GateGuide},
+        {"Option", &GolfLangString::But_Settings, &GameSelect01::ButClick_Option},
+        {"Exit", &GolfLangString::But_Exit, &GameSelect01::ButClick_Exit},
     }};
     for (std::size_t i = 0; i < kSmall.size(); ++i) {
-        AddButton(at,
-                  {.name = kSmall[i].name,
-                   .anchor = {0.5f, 0.0f},
-                   .position = {(static_cast<float>(i) - 1.5f) * 230.0f, 70.0f},
-                   .size = {210.0f, 64.0f}},
-                  kSmallColor, {.fontSize = 24, .text = kSmall[i].caption},
-                  Calls(menu, kSmall[i].call));
+        const ButtonParts small =
+            AddButton(at,
+                      {.name = kSmall[i].name,
+                       .anchor = {0.5f, 0.0f},
+                       .position = {(static_cast<float>(i) - 1.5f) * 230.0f, 70.0f},
+                       .size = {210.0f, 64.0f}},
+                      kSmallColor, {.fontSize = 24}, Calls(menu, kSmall[i].call));
+        LangCaption::Keep(small.caption, kSmall[i].caption);
     }
 
     const ButtonParts sensor =
@@ -110,11 +114,13 @@ void BuildGameSelect01() {
     sensor.caption->gameObject()->SetActive(false);
     Transform* icon = sensor.button->transform();
     Image* on = AddPanel(icon, {.name = "Img1", .stretch = true}, kLinkOnColor);
-    AddLabel(on->transform(), {.name = "Text", .stretch = true},
-             {.fontSize = 20, .text = "SENSOR"});
+    LangCaption::Keep(
+        AddLabel(on->transform(), {.name = "Text", .stretch = true}, {.fontSize = 20}),
+        GolfLangString::But_Sensor);
     Image* off = AddPanel(icon, {.name = "Img2", .stretch = true}, kLinkOffColor);
-    AddLabel(off->transform(), {.name = "Text", .stretch = true},
-             {.fontSize = 20, .text = "SENSOR"});
+    LangCaption::Keep(
+        AddLabel(off->transform(), {.name = "Text", .stretch = true}, {.fontSize = 20}),
+        GolfLangString::But_Sensor);
     on->setRaycastTarget(false);
     off->setRaycastTarget(false);
     menu->m_Bluetooth_Img = {Of(on), Of(off)};

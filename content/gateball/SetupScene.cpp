@@ -7,6 +7,7 @@
 #include "gateball/GameSetup_GateBallOption01.h"
 #include "gateball/GameSetup_GateBallPlayer01.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "kit/FieldCaret.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -148,6 +149,11 @@ void BuildPlayersTab(Transform* at, GameSetup_GateBallCourt01* frame) {
                            {.fontSize = 24, .color = Color(0.0f, 0.0f, 0.0f, 1.0f)});
     typed->setSupportRichText(false);
     field->setTextComponent(typed);
+    // While empty the field shows what it is for: a pencil, the team's name goes here.
+    Text* hint = AddLabel(box->transform(), {.name = "Placeholder", .stretch = true},
+                          {.fontSize = 24, .color = Color(0.45f, 0.45f, 0.50f, 1.0f), .text = "✎"});
+    field->setPlaceholder(hint);
+    FieldCaret::Add(field, typed, 30.0f);
     field->setCharacterLimit(kTeamNameLimit);
     field->onValueChanged().AddListener(
         [h = Handle<GameSetup_GateBallPlayer01>(players)](const std::string& text) {
@@ -164,6 +170,34 @@ void BuildPlayersTab(Transform* at, GameSetup_GateBallCourt01* frame) {
     players->m_TeamEdit = Hold(field);
 }
 
+// The court seen from above on the preview: the boundary lines, the three gates with their
+// numbers and the goal pole in the middle, where the court's own layout puts them.
+void AddCourtPreview(Transform* at, Vector2 size) {
+    constexpr Color kLine{1.0f, 1.0f, 1.0f, 0.95f};
+    constexpr Color kPole{0.95f, 0.80f, 0.25f, 1.0f};
+    constexpr float kInset = 24.0f;
+    constexpr float kThick = 3.0f;
+    const float w = size.x - 2.0f * kInset;
+    const float h = size.y - 2.0f * kInset;
+    AddPanel(at, {.name = "LineTop", .position = {0.0f, h * 0.5f}, .size = {w, kThick}}, kLine);
+    AddPanel(at, {.name = "LineBottom", .position = {0.0f, -h * 0.5f}, .size = {w, kThick}}, kLine);
+    AddPanel(at, {.name = "LineLeft", .position = {-w * 0.5f, 0.0f}, .size = {kThick, h}}, kLine);
+    AddPanel(at, {.name = "LineRight", .position = {w * 0.5f, 0.0f}, .size = {kThick, h}}, kLine);
+    // Gate 1 near the start line, gate 2 across on the far side, gate 3 back on the left.
+    constexpr std::array<Vector2, 3> kGates{Vector2{0.30f, -0.30f}, Vector2{0.30f, 0.34f},
+                                            Vector2{-0.34f, 0.10f}};
+    for (std::size_t g = 0; g < kGates.size(); ++g) {
+        const Vector2 p{kGates[g].x * w, kGates[g].y * h};
+        Image* gate = AddPanel(
+            at, {.name = "Gate" + std::to_string(g + 1), .position = p, .size = {22.0f, 6.0f}},
+            kLine);
+        AddLabel(gate->transform(),
+                 {.name = "Text", .position = {0.0f, 16.0f}, .size = {30.0f, 26.0f}},
+                 {.fontSize = 16, .text = std::to_string(g + 1)});
+    }
+    AddPanel(at, {.name = "Pole", .size = {10.0f, 10.0f}}, kPole);
+}
+
 void BuildCourtTab(Transform* at, GameSetup_GateBallCourt01* frame) {
     auto* field = Tab<GameSetup_GateBallField01>(at, "Court", frame->m_TabMode_Mesh[1]);
     Transform* content = frame->m_TabMode_Mesh[1].get()->transform();
@@ -171,6 +205,7 @@ void BuildCourtTab(Transform* at, GameSetup_GateBallCourt01* frame) {
         content, {.name = "FieldView", .position = {-220.0f, 40.0f}, .size = {560.0f, 400.0f}},
         kCourtColor);
     field->m_FieldView_Img = Of(view);
+    AddCourtPreview(view->transform(), {560.0f, 400.0f});
     field->m_FieldInfo_Cap = Hold(AddLabel(
         content, {.name = "FieldInfo", .position = {-220.0f, -200.0f}, .size = {560.0f, 50.0f}},
         {.fontSize = 28}));

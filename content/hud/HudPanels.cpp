@@ -23,7 +23,9 @@ namespace {
 
 constexpr Color kOffColor{0.35f, 0.38f, 0.45f, 1.0f};
 constexpr Color kOnColor{0.25f, 0.70f, 0.35f, 1.0f};
-constexpr Vector2 kButtonSize{150.0f, 56.0f};
+// The practice bar's buttons: narrow enough that the bar stays right of the screen's middle,
+// where the ball and its tag are.
+constexpr Vector2 kBarButtonSize{112.0f, 56.0f};
 constexpr float kGap = 8.0f;
 
 Handle<Text> H(Text* text) {
@@ -178,7 +180,7 @@ void AddPracticePanels(GameObject* screenRoot) {
                            {.name = "StatusBar02",
                             .anchor = {1.0f, 0.0f},
                             .position = {-20.0f, 90.0f},
-                            .size = {4 * kButtonSize.x + 5 * kGap, kButtonSize.y + 2 * kGap}},
+                            .size = {4 * kBarButtonSize.x + 5 * kGap, kBarButtonSize.y + 2 * kGap}},
                            kPanelColor);
     bar->m_Mesh = H(body->gameObject());
     struct Slot {
@@ -190,17 +192,18 @@ void AddPracticePanels(GameObject* screenRoot) {
                            {"Speed", &GameModeDlg_StatusBar02::ButClick_Speed},
                            {"Exit", &GameModeDlg_StatusBar02::ButClick_Exit}};
     for (int i = 0; i < 4; ++i) {
-        const float x = (i - 1.5f) * (kButtonSize.x + kGap);
-        const ButtonParts b = AddButton(
-            body->transform(), {.name = slots[i].name, .position = {x, 0.0f}, .size = kButtonSize},
-            kButtonColor, {.fontSize = 22}, Calls(bar, slots[i].tap));
+        const float x = (i - 1.5f) * (kBarButtonSize.x + kGap);
+        const ButtonParts b =
+            AddButton(body->transform(),
+                      {.name = slots[i].name, .position = {x, 0.0f}, .size = kBarButtonSize},
+                      kButtonColor, {.fontSize = 22}, Calls(bar, slots[i].tap));
         bar->m_Objects[static_cast<std::size_t>(i)] = H(b.button->gameObject());
         if (i == 0) {
             b.caption->setText("INFO");
         } else if (i == 1) {
             bar->m_Batter_Info = H(b.caption);
             bar->m_Batter_Img =
-                AddMarks(b.button->transform(), {-55.0f, 0.0f}, {30.0f, 30.0f}, "R", "L");
+                AddMarks(b.button->transform(), {-38.0f, 0.0f}, {30.0f, 30.0f}, "R", "L");
         } else if (i == 2) {
             bar->m_Speed_Info = H(b.caption);
         } else {
@@ -213,9 +216,10 @@ void AddPracticePanels(GameObject* screenRoot) {
     auto* level = canvas->AddComponent<GameModeDlg_UserLevel>();
     const ButtonParts levelButton = AddButton(
         t,
+        // Top left: the top right belongs to the sensor overlay's icon and battery gauges.
         {.name = "UserLevel",
-         .anchor = {1.0f, 1.0f},
-         .position = {-20.0f, -20.0f},
+         .anchor = {0.0f, 1.0f},
+         .position = {20.0f, -20.0f},
          .size = {120.0f, 56.0f}},
         kButtonColor, {.fontSize = 28}, Calls(level, &GameModeDlg_UserLevel::ButClick_LevelChange));
     level->m_Mesh = H(levelButton.button->gameObject());

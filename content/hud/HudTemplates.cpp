@@ -7,6 +7,7 @@
 #include "hud/GateResult01.h"
 #include "hud/GateTouch.h"
 #include "hud/Miss01.h"
+#include "kit/RevealAtStart.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -22,7 +23,10 @@ namespace {
 // Banners and toasts sit above the screens and their overlay, below the popups.
 constexpr int kEffectOrder = kOverlayOrder + 10;
 // Captions on the light box the banners fade with (its colour is (1, 1, 1, alpha)).
-constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.25f};
+constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr float kShadowOffset = 2.0f;  // px the shadow lies right of and below the face
+constexpr float kToastRaise = 200.0f;  // px a toast stands above the screen's middle
+constexpr const char* kToastBack = "02_Ui/ToastBack";  // scripts/make_placeholder_images.py
 constexpr Color kGateColor{0.10f, 0.22f, 0.50f, 1.0f};
 constexpr Color kTouchColor{0.05f, 0.38f, 0.55f, 1.0f};
 constexpr Color kFoulColor{0.70f, 0.10f, 0.10f, 1.0f};
@@ -42,15 +46,14 @@ Box AddBox(GameObject& root, Vector2 position, Vector2 size, int fontSize, Color
     box.back = AddPanel(root.transform(), {.name = "Box", .position = position, .size = size},
                         Color::white());
     box.back->setRaycastTarget(false);
-    RectTransform* shadow = AddWidget(box.back->transform(), {.name = "Shadow", .stretch = true});
-    shadow->setOffsetMin({3.0f, -3.0f});
-    shadow->setOffsetMax({3.0f, -3.0f});
-    box.shadow = shadow->gameObject()->AddComponent<Text>();
-    box.shadow->setFontSize(fontSize);
+    // The shadow is the face's twin, laid the same way and moved a little down and right, so the
+    // pair reads as one caption.
+    const LabelDef caption{.fontSize = fontSize, .color = textColor};
+    box.shadow = AddLabel(box.back->transform(), {.name = "Shadow", .stretch = true}, caption);
     box.shadow->setColor(shadowColor);
-    box.shadow->setRaycastTarget(false);
-    box.face = AddLabel(box.back->transform(), {.name = "Text", .stretch = true},
-                        {.fontSize = fontSize, .color = textColor});
+    box.shadow->rectTransform()->setOffsetMin({kShadowOffset, -kShadowOffset});
+    box.shadow->rectTransform()->setOffsetMax({kShadowOffset, -kShadowOffset});
+    box.face = AddLabel(box.back->transform(), {.name = "Text", .stretch = true}, caption);
     return box;
 }
 
@@ -62,6 +65,8 @@ void RegisterBanner(const char* path, Color textColor, Vector2 position = {0.0f,
         banner->m_Mesh = Handle<GameObject>(box.back->gameObject());
         banner->m_ImageBack = Handle<Image>(box.back);
         banner->m_Text = {Handle<Text>(box.shadow), Handle<Text>(box.face)};
+        SettleLayout(&root);
+        RevealAtStart::Add(&root);
     });
 }
 
@@ -74,6 +79,8 @@ void RegisterResultBanner() {
         banner->m_Mesh = Handle<GameObject>(box.back->gameObject());
         banner->m_ImageBack = Handle<Image>(box.back);
         banner->m_Text = {Handle<Text>(box.shadow), Handle<Text>(box.face)};
+        SettleLayout(&root);
+        RevealAtStart::Add(&root);
     });
 }
 
@@ -81,10 +88,18 @@ template <class T>
 void RegisterToast() {
     Resources::RegisterTemplate(T::kTemplate, [](GameObject& root) {
         root.AddComponent<Canvas>()->setSortingOrder(kEffectOrder);
-        // Anchored at the lower left, so that the box's position is in screen pixels.
-        Image* back =
-            AddPanel(root.transform(),
-                     {.name = "Box", .anchor = {0.0f, 0.0f}, .size = {520.0f, 72.0f}}, kPanelColor);
+        // The toast places its box in screen pixels from the lower left: it lies in a
+        // full-screen frame whose own origin is that corner.
+        // The frame is raised so the toast stands above the middle, where the ball's tags and
+        // the banners are.
+        RectTransform* frame = AddWidget(root.transform(), {.name = "Frame", .stretch = true});
+        frame->setPivot({0.0f, 0.0f});
+        frame->setOffsetMin({0.0f, kToastRaise});
+        frame->setOffsetMax({0.0f, kToastRaise});
+        // The toast fades its box with a white tint: the box's colour is its picture's.
+        Image* back = AddPanel(frame->transform(),
+                               {.name = "Box", .anchor = {0.0f, 0.0f}, .size = {520.0f, 72.0f}},
+                               Color::white(), kToastBack);
         back->rectTransform()->setPivot({0.5f, 0.5f});
         back->setRaycastTarget(false);
         Text* text =
@@ -93,6 +108,8 @@ void RegisterToast() {
         toast->m_Mesh = Handle<GameObject>(back->gameObject());
         toast->m_ImgBack = Handle<Image>(back);
         toast->m_MsgText = Handle<Text>(text);
+        SettleLayout(&root);
+        RevealAtStart::Add(&root);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -19,6 +20,13 @@ GameObject* CreateCanvasRoot(const std::string& name, int sortingOrder) {
 GameObject* CreateCanvas(Transform* parent, const std::string& name, int sortingOrder) {
     GameObject* root = GameObject::Create(name, parent);
     root->AddComponent<Canvas>()->setSortingOrder(sortingOrder);
+    // Below another widget the canvas lays out like one, so it fills its parent: the panels
+    // anchored to its edges then sit at the screen's edges.
+    RectTransform* rt = RectTransform::Of(root);
+    rt->setAnchorMin({0.0f, 0.0f});
+    rt->setAnchorMax({1.0f, 1.0f});
+    rt->setOffsetMin({0.0f, 0.0f});
+    rt->setOffsetMax({0.0f, 0.0f});
     return root;
 }
 
@@ -69,6 +77,22 @@ ButtonParts AddButton(Transform* parent, const WidgetDef& def, Color color, cons
     parts.button->onClick().AddListener(std::move(onClick));
     parts.caption = AddLabel(face->transform(), {.name = "Text", .stretch = true}, caption);
     return parts;
+}
+
+void SettleLayout(GameObject* root) {
+    if (root == nullptr) {
+        return;
+    }
+    // A canvas takes its rectangle here at the latest, before its widgets are laid in it.
+    RectTransform* rt = root->GetComponent<Canvas>() != nullptr
+                            ? RectTransform::Of(root)
+                            : root->GetComponent<RectTransform>();
+    if (rt != nullptr) {
+        rt->GetWorldCorners();
+    }
+    for (Transform* child : root->transform()->children()) {
+        SettleLayout(child->gameObject());
+    }
 }
 
 Slider* AddLevelSlider(Transform* parent, const WidgetDef& def, float maxValue, Color track) {

@@ -34,7 +34,7 @@ inline constexpr int kPopupOrder = 100;
 // a popup, panels, buttons, and nothing (a touch area with no picture).
 inline constexpr Color kBackColor{0.05f, 0.09f, 0.16f, 1.0f};
 inline constexpr Color kDimColor{0.0f, 0.0f, 0.0f, 0.6f};
-inline constexpr Color kPanelColor{0.12f, 0.17f, 0.27f, 0.97f};
+inline constexpr Color kPanelColor{0.12f, 0.17f, 0.27f, 1.0f};
 inline constexpr Color kButtonColor{0.20f, 0.45f, 0.80f, 1.0f};
 inline constexpr Color kClearColor{0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -70,6 +70,10 @@ struct ButtonParts {
 // A button with a caption filling it; the caption widget is named "Text".
 ButtonParts AddButton(Transform* parent, const WidgetDef& def, Color color, const LabelDef& caption,
                       std::function<void()> onClick);
+
+// Lays out every widget below `root` now, so their Transforms hold the laid-out places before
+// any controller reads them at its start (templates that slide or fade from there).
+void SettleLayout(GameObject* root);
 
 // A slider over 0..maxValue in whole steps: a track of `track` colour filled up to the value
 // in the button colour.

@@ -37,8 +37,9 @@ void BuildGamePlayBase() {
     fill->setType(Image::Type::Filled);
     fill->setFillMethod(Image::FillMethod::Horizontal);
     fill->setFillAmount(0.0f);
-    Image* marker =
-        AddPanel(back->transform(), {.name = "Marker", .size = {36.0f, 36.0f}}, kMarkerColor);
+    // The round head of the fill, riding on the gauge.
+    Image* marker = AddPanel(gauge->transform(), {.name = "Marker", .size = {36.0f, 36.0f}},
+                             kMarkerColor, "02_Ui/Circle");
 
     auto* loader = root->AddComponent<GamePlay_Base>();
     Image* box =

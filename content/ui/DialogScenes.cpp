@@ -97,8 +97,8 @@ void BuildPopScoreCard3() {
             columns[i] = Label(t,
                                {.name = "Column" + std::to_string(i),
                                 .position = {-130.0f + 90.0f * static_cast<float>(i), 160.0f},
-                                .size = {86.0f, 44.0f}},
-                               {.fontSize = 22});
+                                .size = {88.0f, 44.0f}},
+                               {.fontSize = 20});
         }
         BuildScoreRows(t, team, playCount);
         pop->m_TotalCap[n] =

@@ -29,7 +29,7 @@ constexpr float kTabRowY = 215.0f;
 template <class View>
 View* BuildView(Transform* at, int tab) {
     RectTransform* root = AddWidget(at, {.name = "View" + std::to_string(tab),
-                                         .position = {0.0f, -70.0f},
+                                         .position = {0.0f, -76.0f},
                                          .size = {1180.0f, 520.0f}});
     auto* view = root->gameObject()->AddComponent<View>();
     Transform* t = root->gameObject()->transform();

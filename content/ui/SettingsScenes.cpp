@@ -40,6 +40,7 @@ constexpr Vector2 kPageSize{1160.0f, 500.0f};
 constexpr float kPageY = -70.0f;
 constexpr float kRowWidth = 640.0f;
 constexpr float kRowHeight = 64.0f;
+constexpr float kCaptionWidth = 220.0f;  // a row's caption, up to its first step button
 
 using Pair = std::array<Handle<Text>, 2>;
 
@@ -54,11 +55,15 @@ Row AddRow(Transform* at, const std::string& name, Vector2 position, float width
                             kFieldColor);
     Transform* t = field->transform();
     Row row{field->gameObject(), {}};
-    row.texts[0] = Handle<Text>(AddLabel(
-        t, {.name = "Caption", .position = {-width * 0.5f + 130.0f, 0.0f}, .size = {250.0f, 56.0f}},
-        {.fontSize = 26, .alignment = TextAnchor::MiddleLeft}));
+    // The caption ends before the step buttons begin, the value lies between them.
+    row.texts[0] =
+        Handle<Text>(AddLabel(t,
+                              {.name = "Caption",
+                               .position = {-width * 0.5f + 5.0f + kCaptionWidth * 0.5f, 0.0f},
+                               .size = {kCaptionWidth, 56.0f}},
+                              {.fontSize = 24, .alignment = TextAnchor::MiddleLeft}));
     row.texts[1] = Handle<Text>(
-        AddLabel(t, {.name = "Value", .position = {90.0f, 0.0f}, .size = {300.0f, 56.0f}},
+        AddLabel(t, {.name = "Value", .position = {100.0f, 0.0f}, .size = {260.0f, 56.0f}},
                  {.fontSize = 26}));
     return row;
 }
@@ -73,7 +78,7 @@ std::array<Handle<GameObject>, 2> AddSteps(Transform* row, std::function<void()>
                       kButtonColor, {.fontSize = 26, .text = glyph}, std::move(click))
                 .button->gameObject());
     };
-    return {one("Prev", -90.0f, "◀", std::move(prev)), one("Next", 270.0f, "▶", std::move(next))};
+    return {one("Prev", -70.0f, "◀", std::move(prev)), one("Next", 270.0f, "▶", std::move(next))};
 }
 
 GameObject* AddPage(Transform* at, const std::string& name) {

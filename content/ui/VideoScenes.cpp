@@ -143,9 +143,15 @@ void BuildSlider(Transform* parent, PopVideo1* pop) {
             ->gameObject()
             ->GetComponent<RectTransform>();
     fill->gameObject()->GetComponent<Image>()->setRaycastTarget(false);
+    // A round handle at the value, so the slider reads as one at its first frame too.
+    RectTransform* track = AddWidget(area->transform(), {.name = "HandleArea", .stretch = true});
+    Image* handle = AddPanel(track->transform(), {.name = "Handle", .size = {44.0f, 44.0f}},
+                             Color::white(), "02_Ui/Circle");
+    handle->setRaycastTarget(false);
     auto* slider = go->AddComponent<Slider>();
     slider->setWholeNumbers(true);
     slider->setFillRect(fill);
+    slider->setHandleRect(handle->rectTransform());
     slider->onValueChanged().AddListener([h = Handle<PopVideo1>(pop)](float) {
         if (PopVideo1* p = h.get()) {
             p->ButClick_SliderChange();

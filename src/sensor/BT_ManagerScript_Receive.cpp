@@ -30,13 +30,14 @@ QueueQuaternionData QuaternionAt(Bytes b, std::size_t at, std::int64_t timeStamp
     return {timeStamp, Int16At(b, at), Int16At(b, at + 2), Int16At(b, at + 4), Int16At(b, at + 6)};
 }
 
-// A version text: the bytes copied into a zero-filled buffer of bufSize, decoded whole, so the
-// text keeps the buffer's length with a NUL tail.
+// A version text: the bytes copied into a zero-filled buffer of bufSize and read up to the
+// first NUL, so the buffer's padding never reaches a screen.
 std::string VersionText(Bytes b, std::size_t from, std::size_t count, std::size_t bufSize) {
     std::array<std::uint8_t, kVersionBufSize> buf{};
     std::copy_n(b.begin() + static_cast<std::ptrdiff_t>(from), count, buf.begin());
+    const std::string_view whole(reinterpret_cast<const char*>(buf.data()), bufSize);
     // Invalid bytes become U+FFFD, one each, so the stored text is valid UTF-8 for display.
-    return Utf8::Sanitize(std::string_view(reinterpret_cast<const char*>(buf.data()), bufSize));
+    return Utf8::Sanitize(whole.substr(0, whole.find('\0')));
 }
 
 }  // namespace

@@ -89,6 +89,11 @@ class GolfLangString {
     static std::string But_YesNo(int langMode, bool yes);
     static std::string But_OkCancel(int langMode, bool ok);
     static std::string But_Exit(int langMode);
+    // The main menu's own buttons.
+    static std::string But_GameGuide(int langMode);
+    static std::string But_GateGuide(int langMode);
+    static std::string But_Settings(int langMode);
+    static std::string But_Sensor(int langMode);
     static std::string But_Out(int langMode);
     static std::string But_Close(int langMode);
     static std::string But_Finish(int langMode);

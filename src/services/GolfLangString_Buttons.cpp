@@ -35,6 +35,26 @@ std::string GolfLangString::But_Exit(int langMode) {
     return Select(langMode, "EXIT", kOwn);
 }
 
+std::string GolfLangString::But_GameGuide(int langMode) {
+    static constexpr Table4 kOwn{"게임 가이드", "ゲームガイド", "游戏指南", "遊戲指南"};
+    return Select(langMode, "GAME GUIDE", kOwn);
+}
+
+std::string GolfLangString::But_GateGuide(int langMode) {
+    static constexpr Table4 kOwn{"게이트 가이드", "ゲートガイド", "球门指南", "球門指南"};
+    return Select(langMode, "GATE GUIDE", kOwn);
+}
+
+std::string GolfLangString::But_Settings(int langMode) {
+    static constexpr Table4 kOwn{"설정", "設定", "设置", "設定"};
+    return Select(langMode, "SETTINGS", kOwn);
+}
+
+std::string GolfLangString::But_Sensor(int langMode) {
+    static constexpr Table4 kOwn{"센서", "センサー", "传感器", "傳感器"};
+    return Select(langMode, "SENSOR", kOwn);
+}
+
 // Leaves a setup screen for the main menu.
 std::string GolfLangString::But_Out(int langMode) {
     static constexpr Table4 kOwn{"나가기", "ゲーム終了", "退出", "離開"};

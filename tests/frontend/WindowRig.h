@@ -60,6 +60,13 @@ class WindowRig {
         Draw();
         window_.Present();
     }
+    // One engine frame of kStep drawn and shown, the game's own frame clock counting it.
+    void FrameOnGameClock() {
+        window_.PumpEvents();
+        Engine::Step(kStep);
+        Draw();
+        window_.Present();
+    }
     // The current state drawn and read back.
     GlImage Capture() {
         Draw();

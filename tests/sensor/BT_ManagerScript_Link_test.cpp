@@ -77,8 +77,8 @@ TEST_P(ProfileTest, FoundConnectedRecognisedAuthenticatedActivatedAndStreamed) {
     Step();  // authentication, versions and battery arrive
     EXPECT_TRUE(m_Link->IsConnect(s.ID()));
     EXPECT_EQ(m_Link->GetBatteryGauge(s.ID()), 80);
-    EXPECT_EQ(m_Link->GetDeviceVersion(s.ID())->substr(0, 5), std::string("V102") + '\0');
-    EXPECT_EQ(m_Link->GetBTFWVersion(s.ID())->substr(0, 7), "1.00.03");
+    EXPECT_EQ(m_Link->GetDeviceVersion(s.ID()), "V102");
+    EXPECT_EQ(m_Link->GetBTFWVersion(s.ID()), "1.00.03");
 
     ASSERT_TRUE(m_Link->SetActiveID(s.ID()));
     EXPECT_EQ(m_Link->GetActiveID(), s.ID());

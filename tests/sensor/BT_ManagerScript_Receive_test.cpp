@@ -278,17 +278,17 @@ TEST_F(ReceiveTest, VersionsKeepTheirBufferLengthWithANulTail) {
         std::string text;
     };
     const Case cases[] = {
-        {Frame("VerV107E"), false, std::string("V107") + std::string(28, '\0')},
-        {Frame("VerHW-2-REV-20240"), false, std::string("HW-2-REV-20240") + std::string(18, '\0')},
-        {Frame("VerAB"), false, std::string("AB") + std::string(30, '\0')},
-        {Frame("F1.00.07EXTRA"), true, std::string("1.00.07") + std::string(9, '\0')},
+        // The text ends at the first NUL: the buffer's padding is not part of it.
+        {Frame("VerV107E"), false, "V107"},
+        {Frame("VerHW-2-REV-20240"), false, "HW-2-REV-20240"},
+        {Frame("VerAB"), false, "AB"},
+        {Frame("F1.00.07EXTRA"), true, "1.00.07"},
         // A byte that starts no UTF-8 sequence reads as U+FFFD.
         {Frame("F\xff"
                "abc"),
          true,
          std::string("\xEF\xBF\xBD"
-                     "abc") +
-             std::string(12, '\0')},
+                     "abc")},
     };
     for (const Case& c : cases) {
         Notify(s.ID(), c.frame);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "platform/render/GlAssets.h"
@@ -33,6 +36,9 @@ void EveryPage(Harness& harness, Pop* pop, Visit visit) {
 
 class GuidePicturesTest : public UiTest {
   protected:
+    // Every picture of the guide seen so far, by its pixels, with the page that showed it.
+    std::map<std::vector<std::uint8_t>, std::string> shown_;
+
     template <class Pop>
     void ExpectEveryPageDrawn() {
         FontAtlas fonts;
@@ -71,6 +77,9 @@ class GuidePicturesTest : public UiTest {
                 flat = image->rgba[i] == image->rgba[i % 4];
             }
             EXPECT_FALSE(flat) << path;
+            // Each page its own picture: no other page of the guide shows the same one.
+            const auto [seen, fresh] = shown_.emplace(image->rgba, path);
+            EXPECT_TRUE(fresh) << path << " shows the picture of " << seen->second;
             ++pictures;
         });
         EXPECT_EQ(pictures, Pop::kTabs == 5 ? 29 : 95);

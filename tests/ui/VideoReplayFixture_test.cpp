@@ -32,13 +32,15 @@ TEST_F(UiTest, TheCamerasFramesComeBackInTheReplayInTheirOrder) {
     EXPECT_EQ(pop->PictureTexture()->height(), 240);
     const std::uint32_t first =
         SyntheticCamera::FrameNumberOf(pop->PictureTexture()->GetPixel32(0, 0));
-    GolfDocment::gPlay.m_TimeMove = 0.25f;
-    m_Harness->Step(5);
+    // Frames of 0.25 s on the scene's own frame clock: past the first picture's hold, then one
+    // picture a frame.
+    constexpr float kQuarter = 0.25f;
+    m_Harness->Step(5, kQuarter);
     for (int frame = 1; frame <= 10; ++frame) {
         ASSERT_EQ(pop->m_Video_FrameNum, frame);
         EXPECT_EQ(SyntheticCamera::FrameNumberOf(pop->PictureTexture()->GetPixel32(0, 0)),
                   first + static_cast<std::uint32_t>(frame));
-        m_Harness->Step();
+        m_Harness->Step(1, kQuarter);
     }
 }
 

@@ -214,6 +214,11 @@ bool IsTransparentShader(const std::string& name) {
 
 // The material's main colour; a material without a main colour property draws white (or in
 // its tint colour, as particle shaders name it).
+// A procedural sky material's colours: overhead, and at the horizon (when it has one).
+constexpr const char* kSkyTint = "_SkyTint";
+constexpr const char* kHorizonColor = "_HorizonColor";
+constexpr float kHorizonPaling = 0.6f;  // share of white in the horizon of a tint alone
+
 Color MainColor(const Material& m) {
     if (m.HasProperty(Material::kColor)) {
         return m.color();
@@ -448,7 +453,15 @@ void GlSceneRenderer::DrawSky(Camera& camera) {
     int mode = 0;
     Color color = Color::white();
     unsigned texture = textures_.White();
-    if (material != nullptr) {
+    Color top = RenderSettings::skyTopColor();
+    Color bottom = RenderSettings::skyBottomColor();
+    if (material != nullptr && material->HasProperty(kSkyTint)) {
+        // A procedural sky: its tint overhead, paling to a hazy horizon.
+        top = material->GetColor(kSkyTint);
+        bottom = material->HasProperty(kHorizonColor)
+                     ? material->GetColor(kHorizonColor)
+                     : Color::Lerp(top, Color::white(), kHorizonPaling);
+    } else if (material != nullptr) {
         color = MainColor(*material);
         mode = 1;
         if (const auto tex = material->mainTexture(); tex != nullptr) {
@@ -465,8 +478,6 @@ void GlSceneRenderer::DrawSky(Camera& camera) {
     glDepthMask(GL_FALSE);
     sky_.Use();
     SetMatrix(sky_u_.invViewProj, viewProj.inverse());
-    const Color top = RenderSettings::skyTopColor();
-    const Color bottom = RenderSettings::skyBottomColor();
     glUniform4f(sky_u_.top, top.r, top.g, top.b, 1.0f);
     glUniform4f(sky_u_.bottom, bottom.r, bottom.g, bottom.b, 1.0f);
     glUniform1i(sky_u_.mode, mode);

@@ -33,6 +33,36 @@ void Finish(Line& line) {
 
 }  // namespace
 
+float TextLayout::LineLeft(TextAnchor alignment, float boxWidth, float lineWidth) {
+    switch (alignment) {
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            return (boxWidth - lineWidth) * 0.5f;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return boxWidth - lineWidth;
+        default:
+            return 0.0f;
+    }
+}
+
+float TextLayout::BlockTop(TextAnchor alignment, float boxHeight, float blockHeight) {
+    switch (alignment) {
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight:
+            return (boxHeight - blockHeight) * 0.5f;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return boxHeight - blockHeight;
+        default:
+            return 0.0f;
+    }
+}
+
 bool TextLayout::IsWide(char32_t cp) {
     return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2460 && cp <= 0x24FF) ||
            (cp >= 0x25A0 && cp <= 0x27BF) || (cp >= 0x2E80 && cp <= 0xA4CF) ||

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/widgets/TextAnchor.h"
 #include "platform/widgets/TextRun.h"
 
 // The lines of a text, shared by Text's measurements and the widget drawer so drawn lines are
@@ -29,6 +30,10 @@ class TextLayout {
     // maxWidth 0 (or less) for no soft breaks.
     static std::vector<Line> LayOut(const std::vector<TextRun>& runs, float maxWidth,
                                     const Advance& advance);
+    // Where an aligned line starts in its box (canvas units from the box's left edge), and where
+    // the block of lines starts (from the box's top edge), so drawing and measuring agree.
+    static float LineLeft(TextAnchor alignment, float boxWidth, float lineWidth);
+    static float BlockTop(TextAnchor alignment, float boxHeight, float blockHeight);
     // Characters a CJK font draws a full em wide.
     static bool IsWide(char32_t codePoint);
 };

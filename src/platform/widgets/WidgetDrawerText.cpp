@@ -65,42 +65,14 @@ void WidgetDrawer::EmitText(const TextBlock& b, ImDrawList& list, bool clip, con
     for (const auto& line : b.lines) {
         total += static_cast<float>(line.size > 0 ? line.size : b.fontSize) * perSize;
     }
-    float top = 0.0f;
-    switch (b.alignment) {
-        case TextAnchor::MiddleLeft:
-        case TextAnchor::MiddleCenter:
-        case TextAnchor::MiddleRight:
-            top = (b.height - total) * 0.5f;
-            break;
-        case TextAnchor::LowerLeft:
-        case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight:
-            top = b.height - total;
-            break;
-        default:
-            break;
-    }
+    float top = TextLayout::BlockTop(b.alignment, b.height, total);
     const Vector2 ex = b.axisX.normalized();  // one screen pixel along the text
     const Vector2 ey = b.axisY.normalized();  // one screen pixel down across it
     const bool aligned = IsAxisAligned(b.axisX, b.axisY);
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     for (const auto& line : b.lines) {
         const auto lineSize = static_cast<float>(line.size > 0 ? line.size : b.fontSize);
-        float left = 0.0f;
-        switch (b.alignment) {
-            case TextAnchor::UpperCenter:
-            case TextAnchor::MiddleCenter:
-            case TextAnchor::LowerCenter:
-                left = (b.width - line.width) * 0.5f;
-                break;
-            case TextAnchor::UpperRight:
-            case TextAnchor::MiddleRight:
-            case TextAnchor::LowerRight:
-                left = b.width - line.width;
-                break;
-            default:
-                break;
-        }
+        const float left = TextLayout::LineLeft(b.alignment, b.width, line.width);
         const float baseline = top + ascent * lineSize;
         float pen = left;
         for (const auto& g : line.glyphs) {
