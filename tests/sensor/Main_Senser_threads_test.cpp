@@ -180,7 +180,9 @@ TEST_F(WatchdogThreadsTest, StuckWorkersAreCappedAndLeftBehindAtQuit) {
     Main_Senser::s_ThreadJoinLimit = std::chrono::milliseconds(50);
     m_StallAll = true;
     BootToLoop();
-    std::vector<std::weak_ptr<BT_Client>> workers{m_Senser->m_Client};
+    // Shares, not weak handles: dropping the last share after a worker dropped its own is what
+    // orders the worker's last reads of the model before the fixture resets it.
+    std::vector<std::shared_ptr<BT_Client>> workers{m_Senser->m_Client};
     for (int frame = 0; frame < 6 * 5 * 6 + 10; ++frame) {
         const int replaced = static_cast<int>(m_Senser->ReplacedThreads().size());
         {
@@ -189,7 +191,7 @@ TEST_F(WatchdogThreadsTest, StuckWorkersAreCappedAndLeftBehindAtQuit) {
             Gate().changed.wait(lock, [&] { return Gate().stalled > replaced; });
         }
         Step();
-        if (m_Senser->m_Client != workers.back().lock()) {
+        if (m_Senser->m_Client != workers.back()) {
             workers.push_back(m_Senser->m_Client);
         }
     }
@@ -204,10 +206,11 @@ TEST_F(WatchdogThreadsTest, StuckWorkersAreCappedAndLeftBehindAtQuit) {
     EXPECT_EQ(LogCount("Main Senser : 5 sensor worker(s) still running at quit; left behind"), 1);
     // Let the ones left behind end before anything else touches the model.
     OpenGate();
-    for (const auto& worker : workers) {
-        while (!worker.expired()) {
+    for (auto& worker : workers) {
+        while (worker.use_count() > 1) {
             std::this_thread::yield();
         }
+        worker.reset();
     }
     Main_Senser::s_ThreadJoinLimit = std::chrono::milliseconds(2000);
 }
