@@ -43,18 +43,8 @@ ButtonParts Small(Transform* at, const std::string& name, Vector2 position, Vect
                      {.fontSize = 22, .text = caption}, std::move(onClick));
 }
 
-// One tab: its controller's object (always active, so the controller runs its creation step
-// with the scene) holding the content the frame shows and hides.
-template <class T>
-T* Tab(Transform* at, const char* name, Handle<GameObject>& content) {
-    RectTransform* tab = AddWidget(at, {.name = name, .stretch = true});
-    auto* controller = tab->gameObject()->AddComponent<T>();
-    content = Of(AddWidget(tab->transform(), {.name = "Content", .stretch = true}));
-    return controller;
-}
-
 void BuildPlayersTab(Transform* at, GameSetup_GateBallCourt01* frame) {
-    auto* players = Tab<GameSetup_GateBallPlayer01>(at, "Players", frame->m_TabMode_Mesh[0]);
+    auto* players = AddTab<GameSetup_GateBallPlayer01>(at, "Players", frame->m_TabMode_Mesh[0]);
     Transform* content = frame->m_TabMode_Mesh[0].get()->transform();
 
     for (int team = 0; team < 2; ++team) {
@@ -199,7 +189,7 @@ void AddCourtPreview(Transform* at, Vector2 size) {
 }
 
 void BuildCourtTab(Transform* at, GameSetup_GateBallCourt01* frame) {
-    auto* field = Tab<GameSetup_GateBallField01>(at, "Court", frame->m_TabMode_Mesh[1]);
+    auto* field = AddTab<GameSetup_GateBallField01>(at, "Court", frame->m_TabMode_Mesh[1]);
     Transform* content = frame->m_TabMode_Mesh[1].get()->transform();
     Image* view = AddPanel(
         content, {.name = "FieldView", .position = {-220.0f, 40.0f}, .size = {560.0f, 400.0f}},
@@ -235,7 +225,7 @@ void BuildCourtTab(Transform* at, GameSetup_GateBallCourt01* frame) {
 }
 
 void BuildOptionTab(Transform* at, GameSetup_GateBallCourt01* frame) {
-    auto* option = Tab<GameSetup_GateBallOption01>(at, "Option", frame->m_TabMode_Mesh[2]);
+    auto* option = AddTab<GameSetup_GateBallOption01>(at, "Option", frame->m_TabMode_Mesh[2]);
     Transform* content = frame->m_TabMode_Mesh[2].get()->transform();
     struct Line {
         const char* name;
