@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/os/FileSystem.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -17,18 +18,11 @@ namespace fs = std::filesystem;
 
 class AtomicFileTest : public testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_Root = fs::path(testing::TempDir()) / ("atomic_" + std::string(info->name()));
-        fs::remove_all(m_Root);
-        fs::create_directories(m_Root);
-        m_Target = (m_Root / "Option.txt").string();
-    }
+    void SetUp() override { m_Target = (m_Root / "Option.txt").string(); }
     void TearDown() override {
         AtomicFile::SetFaultHook({});
         AtomicFile::SetCopyFaultHook({});
         AtomicFile::SetDiskFull(false);
-        fs::remove_all(m_Root);
     }
 
     // The one temporary file a crashed write left beside the target; "" when there is none.
@@ -44,7 +38,7 @@ class AtomicFileTest : public testing::Test {
         return found;
     }
 
-    fs::path m_Root{};
+    TestFolder m_Root{"atomic"};
     std::string m_Target{};
 };
 
