@@ -72,23 +72,8 @@ void GameModeDlg_StatusBar02::Batter_Update() {
 }
 
 void GameModeDlg_StatusBar02::Speed_Update() {
-    const int lang = GolfDocment::gPlay.GetLangMode();
-    std::string unit;
-    switch (GolfDocment::gOption.m_SpeedUnit_Ball) {
-        case 0:
-            unit = GolfLangString::SpeedUnit_KilometresPerHour(lang);
-            break;
-        case 1:
-            unit = GolfLangString::SpeedUnit_MilesPerHour(lang);
-            break;
-        case 2:
-            unit = GolfLangString::SpeedUnit_MetersPerSecond(lang);
-            break;
-        default:
-            unit = GolfLangString::SpeedUnit_FeetPerSecond(lang);
-            break;
-    }
-    Text::SetText(m_Speed_Info, unit);
+    Text::SetText(m_Speed_Info, GolfLangString::SpeedUnit(GolfDocment::gPlay.GetLangMode(),
+                                                          GolfDocment::gOption.m_SpeedUnit_Ball));
 }
 
 void GameModeDlg_StatusBar02::ButClick_Info() {
