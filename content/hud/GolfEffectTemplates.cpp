@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hud/AreaEffect.h"
+#include "hud/HudTemplates.h"
 #include "hud/NabiEffect.h"
 #include "hud/ParticleEffect.h"
 #include "hud/ScoreEffect.h"
@@ -25,13 +26,9 @@ using namespace WidgetKit;
 
 namespace {
 
-// The golf effects sit with the other banners: above the screens and their overlay, below the
-// popups.
-constexpr int kEffectOrder = kOverlayOrder + 10;
 constexpr Vector2 kBannerAt{0.0f, 120.0f};  // px from the screen centre
 constexpr Vector2 kBannerSize{560.0f, 84.0f};
 constexpr int kBannerFont = 40;
-constexpr float kShadowOffset = 2.0f;  // px the shadow lies right of and below the face
 constexpr Color kLightShadow{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kDarkShadow{0.0f, 0.0f, 0.0f, 0.85f};
 
@@ -55,13 +52,9 @@ Banner AddBanner(GameObject& root, Vector2 position, Vector2 size, int fontSize,
     } else {
         banner.box = AddWidget(root.transform(), at)->gameObject();
     }
-    const LabelDef label{.fontSize = fontSize, .color = textColor};
-    Text* shadow = AddLabel(banner.box->transform(), {.name = "Shadow", .stretch = true}, label);
-    shadow->setColor(shadowColor);
-    shadow->rectTransform()->setOffsetMin({kShadowOffset, -kShadowOffset});
-    shadow->rectTransform()->setOffsetMax({kShadowOffset, -kShadowOffset});
-    Text* face = AddLabel(banner.box->transform(), {.name = "Text", .stretch = true}, label);
-    banner.caption = {shadow, face};
+    const CaptionPair pair =
+        AddShadowedCaption(banner.box->transform(), fontSize, textColor, shadowColor);
+    banner.caption = {pair.shadow, pair.face};
     return banner;
 }
 

@@ -20,8 +20,6 @@ using namespace WidgetKit;
 
 namespace {
 
-// Banners and toasts sit above the screens and their overlay, below the popups.
-constexpr int kEffectOrder = kOverlayOrder + 10;
 // Captions on the light box the banners fade with (its colour is (1, 1, 1, alpha)).
 constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr float kShadowOffset = 2.0f;  // px the shadow lies right of and below the face
@@ -46,14 +44,10 @@ Box AddBox(GameObject& root, Vector2 position, Vector2 size, int fontSize, Color
     box.back = AddPanel(root.transform(), {.name = "Box", .position = position, .size = size},
                         Color::white());
     box.back->setRaycastTarget(false);
-    // The shadow is the face's twin, laid the same way and moved a little down and right, so the
-    // pair reads as one caption.
-    const LabelDef caption{.fontSize = fontSize, .color = textColor};
-    box.shadow = AddLabel(box.back->transform(), {.name = "Shadow", .stretch = true}, caption);
-    box.shadow->setColor(shadowColor);
-    box.shadow->rectTransform()->setOffsetMin({kShadowOffset, -kShadowOffset});
-    box.shadow->rectTransform()->setOffsetMax({kShadowOffset, -kShadowOffset});
-    box.face = AddLabel(box.back->transform(), {.name = "Text", .stretch = true}, caption);
+    const CaptionPair caption =
+        AddShadowedCaption(box.back->transform(), fontSize, textColor, shadowColor);
+    box.shadow = caption.shadow;
+    box.face = caption.face;
     return box;
 }
 
@@ -128,4 +122,15 @@ void RegisterHudTemplates() {
     RegisterToast<ButtonEffect02>();
     RegisterToast<ButtonEffect03>();
     RegisterToast<ButtonEffect04>();
+}
+
+CaptionPair AddShadowedCaption(Transform* at, int fontSize, Color textColor, Color shadowColor) {
+    const LabelDef caption{.fontSize = fontSize, .color = textColor};
+    CaptionPair pair;
+    pair.shadow = AddLabel(at, {.name = "Shadow", .stretch = true}, caption);
+    pair.shadow->setColor(shadowColor);
+    pair.shadow->rectTransform()->setOffsetMin({kShadowOffset, -kShadowOffset});
+    pair.shadow->rectTransform()->setOffsetMax({kShadowOffset, -kShadowOffset});
+    pair.face = AddLabel(at, {.name = "Text", .stretch = true}, caption);
+    return pair;
 }
