@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "golf/GamePlay_GreenMap.h"
 #include "golf/GamePlay_HitMode.h"
 #include "golf/GamePlay_Long.h"
 #include "golf/GamePlay_MiniPutHoleDist.h"
@@ -74,18 +73,13 @@ void UserInfo(Transform* at) {
     GolfPlayWidgets::AddUserInfo(panel->transform(), {});
 }
 
-// The ground profile to the cup at the lower left, its distance marks inside the screen.
-void TerrainSide(Transform* at, Vector2 position) {
+// The ground profile to the cup, clear of the touch swing's help text at the left; its
+// distance marks run below it.
+void TerrainSide(Transform* at, Vector2 anchor, Vector2 position) {
     constexpr Vector2 kSize{2.0f * GolfPlayWidgets::kProfileWidth,
                             2.0f * GolfPlayWidgets::kProfileHeight};
-    RectTransform* panel = Holder(at, "DlgTerrainSide", {0.0f, 0.0f}, position, kSize);
+    RectTransform* panel = Holder(at, "DlgTerrainSide", anchor, position, kSize);
     GolfPlayWidgets::AddTerrainSide(panel->transform(), {});
-}
-
-void GreenMap(Transform* at, Vector2 position) {
-    constexpr float kSize = GamePlay_GreenMap::kPictureSize;
-    RectTransform* panel = Holder(at, "DlgGreenMap", {0.0f, 1.0f}, position, {kSize, kSize});
-    GolfPlayWidgets::AddGreenMap(panel->transform(), {});
 }
 
 // The mini games' player table at the top left: captions and four rows, each with its
@@ -145,8 +139,7 @@ void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
     scene->m_DlgExit = ExitButton(t, scene);
     MiniUsers(t);
     UserInfo(t);
-    GreenMap(t, {20.0f, -240.0f});
-    TerrainSide(t, {200.0f, 40.0f});
+    TerrainSide(t, {0.0f, 0.0f}, {510.0f, 40.0f});
 }
 
 // The putting practice's info panel at the top left: the lie picture, the distance picture
@@ -172,10 +165,10 @@ void PuttingInfo(Transform* t) {
         AddLabel(m, {.name = "DistText", .position = {-10.0f, -32.0f}, .size = {110.0f, 34.0f}},
                  {.fontSize = 24}));
     const int lang = GolfDocment::gPlay.GetLangMode();
-    AddLabel(m, {.name = "SpeedCap", .position = {110.0f, 22.0f}, .size = {120.0f, 34.0f}},
+    AddLabel(m, {.name = "SpeedCap", .position = {112.0f, 24.0f}, .size = {124.0f, 60.0f}},
              {.fontSize = 18, .text = GolfSetupText::GreenSpeed(lang)});
     info->m_Speed_Text = Handle<Text>(
-        AddLabel(m, {.name = "SpeedText", .position = {110.0f, -24.0f}, .size = {120.0f, 40.0f}},
+        AddLabel(m, {.name = "SpeedText", .position = {112.0f, -30.0f}, .size = {124.0f, 48.0f}},
                  {.fontSize = 30}));
 }
 
@@ -211,7 +204,6 @@ void BuildGamePlayLong() {
     scene->m_DlgShotCount = Empty(t, "DlgShotCount");
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
-    UserInfo(t);
     AddClubAnalysisObject();
 }
 
@@ -225,9 +217,7 @@ void BuildGamePlayPutting() {
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     Transform* t = canvas->transform();
     PuttingInfo(t);
-    UserInfo(t);
-    GreenMap(t, {20.0f, -160.0f});
-    TerrainSide(t, {20.0f, 40.0f});
+    TerrainSide(t, {0.5f, 1.0f}, {0.0f, -20.0f});
     root->AddComponent<GamePlay_PuttingPractice>();
     AddClubAnalysisObject();
 }
