@@ -17,6 +17,7 @@
 #include "golf/GamePlay_PuttingPractice.h"
 #include "golf/GamePlay_PuttingPracticeOption.h"
 #include "golf/GolfBallObject.h"
+#include "hud/GameModeDlg_LongLocus.h"
 #include "hud/GameOption_PuttingPractice.h"
 #include "model/GolfBallState.h"
 #include "model/GolfClub.h"
@@ -26,6 +27,8 @@
 #include "model/GolfHole.h"
 #include "model/GolfLangMode.h"
 #include "model/GolfLevel.h"
+#include "model/GolfLocusMgr.h"
+#include "model/GolfShot.h"
 #include "model/GolfTee.h"
 #include "model/GolfUser.h"
 #include "model/GolfViewMode.h"
@@ -38,6 +41,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RawImage.h"
 #include "platform/widgets/Text.h"
 #include "play/GamePlay_Base.h"
 #include "play/GolfFunction_Terrain.h"
@@ -524,3 +528,148 @@ TEST_F(GolfPracticeScenesTest, MiniTableListsSlots0To3WithShotsAndPoints) {
 }
 
 }  // namespace
+
+// The practice games from the main menu by taps, shots published through GolfShot::Publish.
+class GolfPracticeFromMenuTest : public GolfPracticeScenesTest {
+  protected:
+    void SetUp() override {
+        GolfPracticeScenesTest::SetUp();
+        ASSERT_TRUE(h_.LoadScene("GameSelect01"));
+        h_.Step();
+        ASSERT_TRUE(h_.TapWidget("GameSelect01/BackImg/Golf"));
+    }
+    void Tap(const std::string& path) { ASSERT_TRUE(h_.TapWidget(path)) << path; }
+    void TapPanel(const std::string& button) { Tap(kPanel + button); }
+    // Frames until the loader is done and the current ball waits, readied.
+    bool StepUntilWaiting(int frames = 60 * 60) {
+        for (int f = 0; f < frames; ++f) {
+            const GamePlay_Base* loader = Loader();
+            const GolfUser* user = GolfDocment::gUser.UserData_GetPlayUser();
+            if (loader != nullptr && loader->m_LoadState == GamePlay_Base::kLoadedState &&
+                user != nullptr &&
+                user->GetBallData().GetState() == static_cast<int>(_BALL_STATE::READY) &&
+                !user->GetBallData().Event_GetReady() && !GolfDocment::gViewDlg.m_Pop_Loading2) {
+                return true;
+            }
+            h_.Step();
+        }
+        return false;
+    }
+    bool StepUntilMoving(int frames = 60) {
+        for (int f = 0; f < frames; ++f) {
+            const GolfUser* user = GolfDocment::gUser.UserData_GetPlayUser();
+            if (user != nullptr &&
+                user->GetBallData().GetState() == static_cast<int>(_BALL_STATE::MOVE)) {
+                return true;
+            }
+            h_.Step();
+        }
+        return false;
+    }
+    static bool Publish(int club, float speed, float front, float side) {
+        return GolfDocment::gShotData.Publish([&](GolfShot& s) {
+            s.m_SensorOn = false;
+            s.m_HitMode = true;
+            s.m_Right = true;
+            s.m_Club = club;
+            s.SetSpeed(0.0f, 0.0f, 0.0f, speed);
+            s.SetAngle(front, side);
+            s.SetSpin(0.0f, 0.0f);
+            s.m_RunApproach = false;
+            s.m_SpeedEx_Ball = speed;
+            s.m_SpeedEx_Club = 0.0f;
+            s.m_SpeedEx_World = speed;
+        });
+    }
+    // Pixels of a trace texture in `color` (to the byte).
+    static int Pixels(const Texture2D& t, Color32 color) {
+        int n = 0;
+        for (const Color32& p : t.pixels32()) {
+            n += p.r == color.r && p.g == color.g && p.b == color.b && p.a == color.a ? 1 : 0;
+        }
+        return n;
+    }
+    static int Painted(const Texture2D& t) {
+        int n = 0;
+        for (const Color32& p : t.pixels32()) {
+            n += p.a != 0 ? 1 : 0;
+        }
+        return n;
+    }
+
+    static constexpr const char* kPanel = "GameSelect01/GolfPanel/Panel/Box/";
+};
+
+// LONG DRIVE from the golf panel: three drives. The first launch draws nothing on textures 0
+// and 1; after the third, texture 0 holds the first two traces in white, texture 1 only the
+// second in blue, and texture 2 gains the flight in red while the ball is in the air.
+TEST_F(GolfPracticeFromMenuTest, LongDriveThreeDrivesLeaveTheTraceTextures) {
+    TapPanel("LongDrive");
+    ASSERT_TRUE(StepUntilWaiting());
+    EXPECT_TRUE(SceneManager::IsLoaded(GamePlay_Long::kSceneName));
+    auto* locus = Find<GameModeDlg_LongLocus>("GAMEPLAY_LONG/LOCUS");
+    ASSERT_NE(locus, nullptr);
+    const auto texture = [&](int i) -> const Texture2D& {
+        return *locus->m_Image[static_cast<std::size_t>(i)]->texture();
+    };
+    const Color32 white{255, 255, 255, 255};
+    const Color32 blue{0, 0, 255, 255};
+    const float sides[3] = {-6.0f, 0.0f, 6.0f};
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(Publish(static_cast<int>(_GOLF_CLUB::DRIVER), 62.0f, 12.0f, sides[shot]));
+        ASSERT_TRUE(StepUntilMoving()) << shot;
+        h_.Step(30);
+        if (shot == 0) {
+            EXPECT_EQ(Painted(texture(0)), 0);
+            EXPECT_EQ(Painted(texture(1)), 0);
+        }
+        if (shot == 2) {
+            EXPECT_GT(Pixels(texture(0), white), 20);
+            EXPECT_EQ(Pixels(texture(1), white), 0);
+            EXPECT_GT(Pixels(texture(1), blue), 10);
+            EXPECT_EQ(Painted(texture(1)), Pixels(texture(1), blue)) << "only trace 2";
+            EXPECT_GT(Painted(texture(2)), 0) << "the flight in the air";
+            break;
+        }
+        ASSERT_TRUE(StepUntilWaiting()) << shot;
+    }
+    EXPECT_EQ(GolfDocment::gLocusMgr.m_ListData.size(), 3u);
+    EXPECT_EQ(GolfDocment::gTempMgr.PutResult_List.size(), 2u);
+}
+
+// The short putting game from the golf panel, three putts for the one player: the game ends on
+// "PopScoreCard2", whose OK starts it again with the shots cleared and the ball readied.
+TEST_F(GolfPracticeFromMenuTest, ShortPuttingGameEndsOnItsCardWhoseOkStartsAgain) {
+    TapPanel("MiniPutShort");
+    Tap("GameSetup_Mini01/BackImg/Tabs/Players/Content/Next");
+    Tap("GameSetup_Mini01/BackImg/Tabs/Option/Content/Start");
+    ASSERT_TRUE(StepUntilWaiting());
+    EXPECT_TRUE(SceneManager::IsLoaded(GamePlay_MiniPutHoleIn::kSceneName));
+    GolfDocment::gOption.m_MiniGame_ShotCount = 3;
+    int putts = 0;
+    for (int frame = 0; frame < 60 * 240 && !SceneManager::IsLoaded("PopScoreCard2"); ++frame) {
+        const GolfUser* user = GolfDocment::gUser.UserData_GetPlayUser();
+        if (user != nullptr &&
+            user->GetBallData().GetState() == static_cast<int>(_BALL_STATE::READY) &&
+            !user->GetBallData().Event_GetReady() && !GolfDocment::gShotData.Event_IsSet()) {
+            ASSERT_TRUE(Publish(static_cast<int>(_GOLF_CLUB::PUTTER), 2.0f, 0.0f, 3.0f));
+            ++putts;
+        }
+        h_.Step();
+    }
+    ASSERT_TRUE(SceneManager::IsLoaded("PopScoreCard2"));
+    int players = 0;
+    for (int s = 0; s < 4; ++s) {
+        players += User(s).m_Enable_Play ? 1 : 0;
+    }
+    EXPECT_EQ(putts, 3 * players);
+    EXPECT_EQ(User(0).m_MiniGame_ScoreCount, 3);
+    h_.Step(5);
+    Tap("PopScoreCard2/Panel/ButOK");
+    h_.Step(2);
+    EXPECT_FALSE(SceneManager::IsLoaded("PopScoreCard2"));
+    EXPECT_EQ(GolfDocment::gUser.UserPlay_GetSlot(), 0);
+    EXPECT_EQ(User(0).m_MiniGame_ScoreCount, 0);
+    ASSERT_TRUE(StepUntilWaiting(120));
+    EXPECT_EQ(User(0).GetBallData().GetState(), static_cast<int>(_BALL_STATE::READY));
+}
