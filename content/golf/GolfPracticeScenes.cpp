@@ -181,13 +181,22 @@ void RegisterGolfPracticeScenes() {
     SceneManager::Register(GamePlay_MiniPutHoleDist::kSceneName, BuildGamePlayMiniPutHoleDist);
 }
 
-// The range's controller with its panels: the level label at the top left, the player in the
-// middle, the flight traces at the upper right, the hit mode and the exit at the bottom.
+// The range's controller with its panels: the level label and the flight traces at the upper
+// left, the hit mode and the exit at the bottom.
 void BuildGamePlayLong() {
     GameObject* root = GameObject::Create(GamePlay_Long::kObjectName);
     GameObject* hud = CreateCanvas(root->transform(), "HudPanels", kScreenOrder);
     GameModeDlg_UserLevel* level = AddUserLevel(hud->transform());
     GameModeDlg_LongLocus* locus = AddLongLocusPanel(root);
+    // The traces at the upper left, under the level label: the touch swing's circle holds the
+    // right of the screen.
+    if (Transform* back = locus->transform()->Find("Back")) {
+        RectTransform* rt = RectTransform::Of(back->gameObject());
+        rt->setAnchorMin({0.0f, 1.0f});
+        rt->setAnchorMax({0.0f, 1.0f});
+        rt->setPivot({0.0f, 1.0f});
+        rt->setAnchoredPosition({20.0f, -90.0f});
+    }
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     Transform* t = canvas->transform();
     auto* scene = root->AddComponent<GamePlay_Long>();
