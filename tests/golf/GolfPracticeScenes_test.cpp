@@ -527,8 +527,6 @@ TEST_F(GolfPracticeScenesTest, MiniTableListsSlots0To3WithShotsAndPoints) {
     EXPECT_FALSE(table->m_Users[3]->activeSelf());
 }
 
-}  // namespace
-
 // The practice games from the main menu by taps, shots published through GolfShot::Publish.
 class GolfPracticeFromMenuTest : public GolfPracticeScenesTest {
   protected:
@@ -673,3 +671,5 @@ TEST_F(GolfPracticeFromMenuTest, ShortPuttingGameEndsOnItsCardWhoseOkStartsAgain
     ASSERT_TRUE(StepUntilWaiting(120));
     EXPECT_EQ(User(0).GetBallData().GetState(), static_cast<int>(_BALL_STATE::READY));
 }
+
+}  // namespace
