@@ -431,6 +431,12 @@ TEST_F(GolfPracticeScenesTest, ShortPuttingGameLaysOutItsTargetsAndDropsTheFirst
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(boats[i]->name(), names[i]);
     }
+    // A boat the scene lacks is skipped; the others keep their order.
+    GameObject::Find(GamePlay_MiniPutHoleIn::kBoats[1])->SetActive(false);
+    Find<GamePlay_MiniPutHoleIn>(GamePlay_MiniPutHoleIn::kObjectName)->Boat_Init();
+    ASSERT_EQ(boats.size(), 3u);
+    EXPECT_EQ(boats[0]->name(), "Boat_025");
+    EXPECT_EQ(boats[1]->name(), "Boat_075");
     EXPECT_TRUE(Played("BackGroundEx02"));
     for (const char* ring : {"Cycle", "Cycle3", "Cycle4", "Cycle5"}) {
         EXPECT_EQ(GameObject::Find(std::string("21_TERRAIN/") + ring), nullptr) << ring;
