@@ -618,6 +618,7 @@ TEST_F(GolfPracticeFromMenuTest, LongDriveThreeDrivesLeaveTheTraceTextures) {
     };
     const Color32 white{255, 255, 255, 255};
     const Color32 blue{0, 0, 255, 255};
+    const Color32 red{255, 0, 0, 255};
     const float sides[3] = {-6.0f, 0.0f, 6.0f};
     for (int shot = 0; shot < 3; ++shot) {
         ASSERT_TRUE(Publish(static_cast<int>(_GOLF_CLUB::DRIVER), 62.0f, 12.0f, sides[shot]));
@@ -632,7 +633,8 @@ TEST_F(GolfPracticeFromMenuTest, LongDriveThreeDrivesLeaveTheTraceTextures) {
             EXPECT_EQ(Pixels(texture(1), white), 0);
             EXPECT_GT(Pixels(texture(1), blue), 10);
             EXPECT_EQ(Painted(texture(1)), Pixels(texture(1), blue)) << "only trace 2";
-            EXPECT_GT(Painted(texture(2)), 0) << "the flight in the air";
+            EXPECT_GT(Pixels(texture(2), red), 0) << "the flight in the air";
+            EXPECT_EQ(Painted(texture(2)), Pixels(texture(2), red)) << "cleared at the launch";
             break;
         }
         ASSERT_TRUE(StepUntilWaiting()) << shot;
