@@ -19,6 +19,8 @@
 #include "golf/GolfBallObject.h"
 #include "hud/GameModeDlg_LongLocus.h"
 #include "hud/GameOption_PuttingPractice.h"
+#include "hud/GamePlay_ClubAnalysis.h"
+#include "hud/HudPanels.h"
 #include "model/GolfBallState.h"
 #include "model/GolfClub.h"
 #include "model/GolfCompile.h"
@@ -195,6 +197,25 @@ TEST_F(GolfPracticeScenesTest, LongDrivePanelsFollowTheBallAndTheArmedSwing) {
     auto* scene = Find<GamePlay_Long>(GamePlay_Long::kObjectName);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->m_DlgLocus.get(), GameObject::Find("GAMEPLAY_LONG/LOCUS"));
+    EXPECT_EQ(scene->m_DlgUserLevel.get(), GameObject::Find("GAMEPLAY_LONG/HudPanels/UserLevel"));
+    EXPECT_NE(Find<GamePlay_ClubAnalysis>(kClubAnalysisObject), nullptr);
+    // The panels the golf HUD fills, named after their fields.
+    const std::pair<const Handle<GameObject>*, const char*> named[] = {
+        {&scene->m_DlgPlayer, "DlgPlayer"},
+        {&scene->m_DlgResult, "DlgResult"},
+        {&scene->m_DlgDist, "DlgDist"},
+        {&scene->m_DlgClub, "DlgClub"},
+        {&scene->m_DlgBatter, "DlgBatter"},
+        {&scene->m_DlgClubAnalysis, "DlgClubAnalysis"},
+        {&scene->m_DlgClubSpin, "DlgClubSpin"},
+        {&scene->m_DlgGreenSpeed, "DlgGreenSpeed"},
+        {&scene->m_DlgShotCount, "DlgShotCount"},
+        {&scene->m_DlgHitMode, "DlgHitMode"},
+        {&scene->m_DlgExit, "DlgExit"}};
+    for (const auto& [panel, name] : named) {
+        ASSERT_TRUE(panel->exists()) << name;
+        EXPECT_EQ((*panel)->name(), name);
+    }
     GolfBall& ball = User(0).GetBallData();
     struct Case {
         int state;
