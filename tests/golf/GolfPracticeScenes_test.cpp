@@ -369,8 +369,14 @@ TEST_F(GolfPracticeScenesTest, PuttingPracticeInfoPanelShowsLieDistanceAndSpeed)
 
     GolfDocment::m_SenData.m_Ready_State = 1;
     h_.Step();
-    EXPECT_FALSE(info->m_Mesh->activeSelf());
+    EXPECT_FALSE(info->m_Mesh->activeSelf()) << "armed";
     GolfDocment::m_SenData.m_Ready_State = 0;
+    h_.Step();
+    EXPECT_TRUE(info->m_Mesh->activeSelf());
+    GolfDocment::gViewDlg.m_Pop_ScoreCard = true;
+    h_.Step();
+    EXPECT_FALSE(info->m_Mesh->activeSelf()) << "score card open";
+    GolfDocment::gViewDlg.m_Pop_ScoreCard = false;
 }
 
 // The green button opens the putting green panel; closing it at up 2 and right 1 degrees tilts
@@ -511,7 +517,13 @@ TEST_F(GolfPracticeScenesTest, MiniGamePanelsFollowTheBallAndTheArmedSwing) {
         EXPECT_EQ(Shown(scene->m_DlgExit), r && armed == 0);
         EXPECT_TRUE(Shown(scene->m_DlgDist));
     }
+    // With nobody current the panels stay as the last frame left them.
+    GolfDocment::gUser.UserPlay_SetSlot(-1);
+    ball.SetState(static_cast<int>(_BALL_STATE::READY));
     GolfDocment::m_SenData.m_Ready_State = 0;
+    scene->Dialog_Update();
+    EXPECT_FALSE(Shown(scene->m_DlgMode));
+    EXPECT_FALSE(Shown(scene->m_DlgExit));
 }
 
 // The table: six playing slots give rows for slots 0 to 3 with "shots / count" and the points;
