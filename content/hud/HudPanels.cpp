@@ -7,6 +7,7 @@
 #include "hud/GameModeDlg_Title01.h"
 #include "hud/GameModeDlg_UserLevel.h"
 #include "hud/GolfEffectTemplates.h"
+#include "hud/GolfReadoutPanels.h"
 #include "hud/HudTemplates.h"
 #include "hud/OptionPanels.h"
 #include "kit/WidgetKit.h"
@@ -224,6 +225,8 @@ void AddPracticePanels(GameObject* screenRoot) {
         kButtonColor, {.fontSize = 28}, Calls(level, &GameModeDlg_UserLevel::ButClick_LevelChange));
     level->m_Mesh = H(levelButton.button->gameObject());
     level->m_LevelCap = H(levelButton.caption);
+
+    GolfReadoutPanels::AddResult4(t);
 }
 
 void RegisterHudContent() {

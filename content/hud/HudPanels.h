@@ -8,7 +8,7 @@ class GameObject;
 void AddCourtPanels(GameObject* screenRoot);
 // The gateball practice's panels: the status bar (target distance and statistics buttons),
 // the practice status bar at the lower right (information, batting side, speed unit, exit),
-// the sensor status panel and the level label.
+// the sensor status panel, the level label and the result rows with their read-out switches.
 void AddPracticePanels(GameObject* screenRoot);
 // The scenes of the in-play option panels and the templates of the banners, toasts and golf
 // effects.
