@@ -193,12 +193,12 @@ T* AddSliding(Transform* canvas, const WidgetDef& def, Transform*& body) {
 }  // namespace
 
 GameModeDlg_StrokeDist* AddStrokeDist(GameObject* panel) {
-    Transform* at = Sized(panel, {260.0f, 96.0f});
+    Transform* at = Sized(panel, {260.0f, 104.0f});
     auto* dist = panel->AddComponent<GameModeDlg_StrokeDist>();
     dist->m_Dist1 = Handle<Text>(
-        Label(at, {.name = "Dist1", .position = {0.0f, 22.0f}, .size = {240.0f, 42.0f}}, 32));
+        Label(at, {.name = "Dist1", .position = {0.0f, 24.0f}, .size = {240.0f, 48.0f}}, 32));
     dist->m_Dist2 = Handle<Text>(
-        Label(at, {.name = "Dist2", .position = {0.0f, -24.0f}, .size = {240.0f, 36.0f}}, 24, {},
+        Label(at, {.name = "Dist2", .position = {0.0f, -26.0f}, .size = {240.0f, 40.0f}}, 24, {},
               kTitleColor));
     return dist;
 }
