@@ -185,8 +185,8 @@ void Animator::ApplyPose() {
         Bound& b = bound[i];
         if (!b.looked || !b.target.exists()) {
             b.looked = true;
-            b.target = Handle<Transform>(curve.path.empty() ? transform()
-                                                            : transform()->Find(curve.path));
+            b.target =
+                Handle<Transform>(curve.path.empty() ? transform() : transform()->Find(curve.path));
         }
         Transform* t = b.target.get();
         if (t == nullptr) {

@@ -80,8 +80,8 @@ class Animator : public Component {
     std::vector<std::vector<Bound>> bound_;  // per state, per curve
     std::vector<std::string> triggers_;
     int current_ = -1;
-    float time_ = 0.0f;          // s into the current state
-    bool entered_ = false;       // the current state's start (time 0) has been evaluated
+    float time_ = 0.0f;     // s into the current state
+    bool entered_ = false;  // the current state's start (time 0) has been evaluated
     bool playing_ = true;
     std::uint64_t entries_ = 0;  // counts state entries, so an event's Play is noticed
     float speed_ = 1.0f;

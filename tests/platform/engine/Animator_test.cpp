@@ -59,9 +59,11 @@ class AnimatorTest : public ::testing::Test {
 // clip without an end transition holds its last pose.
 TEST_F(AnimatorTest, ClipsMoveTheObjectAndItsChildrenBetweenTheirKeys) {
     auto clip = Clip("Swing", 1.0f, false);
-    clip->curves.push_back({"", AnimationClip::Property::LocalPosition,
+    clip->curves.push_back({"",
+                            AnimationClip::Property::LocalPosition,
                             {{0.0f, {0.0f, 0.0f, 0.0f}}, {1.0f, {2.0f, 0.0f, 0.0f}}}});
-    clip->curves.push_back({"Arm", AnimationClip::Property::LocalEulerAngles,
+    clip->curves.push_back({"Arm",
+                            AnimationClip::Property::LocalEulerAngles,
                             {{0.5f, {0.0f, 0.0f, 0.0f}}, {1.0f, {0.0f, 0.0f, 90.0f}}}});
     animator->AddState({"Swing", clip, {}});
     harness.Step(1, 0.25f);
@@ -81,10 +83,10 @@ TEST_F(AnimatorTest, ClipsMoveTheObjectAndItsChildrenBetweenTheirKeys) {
 // event once, in clip order, and carries the time past the end into the next state; a loop
 // fires its events again on every lap.
 TEST_F(AnimatorTest, EveryEventPassedFiresOnceAlsoInOneLongFrame) {
-    animator->AddState({"Up",
-                        Clip("Up", 0.3f, false,
-                             {{0.0f, "Ev", 1}, {0.1f, "Ev", 2}, {0.3f, "Ev", 3}}),
-                        {{"", "Lap"}}});
+    animator->AddState(
+        {"Up",
+         Clip("Up", 0.3f, false, {{0.0f, "Ev", 1}, {0.1f, "Ev", 2}, {0.3f, "Ev", 3}}),
+         {{"", "Lap"}}});
     animator->AddState({"Lap", Clip("Lap", 0.1f, true, {{0.05f, "Ev", 9}}), {}});
     harness.Step(1, 1.0f / 3.0f);  // 0.333 s: all of Up and 0.033 s of Lap
     EXPECT_EQ(recorder->got, (std::vector<std::string>{"Ev:1", "Ev:2", "Ev:3"}));
