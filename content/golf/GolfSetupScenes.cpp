@@ -300,6 +300,7 @@ void BuildMiniOptionTab(Transform* at, GameSetup_Mini01* frame) {
 void RegisterGolfScenes() {
     SceneManager::Register(GameSetup_Stroke::kSceneName, BuildGameSetupStroke);
     SceneManager::Register(GameSetup_Mini01::kSceneName, BuildGameSetupMini01);
+    RegisterGolfStrokeScenes();
     RegisterGolfPracticeScenes();
 }
 

@@ -8,6 +8,7 @@
 #include "hud/GameModeDlg_UserLevel.h"
 #include "hud/GamePlay_ClubAnalysis.h"
 #include "hud/GolfEffectTemplates.h"
+#include "hud/GolfReadoutPanels.h"
 #include "hud/HudTemplates.h"
 #include "hud/OptionPanels.h"
 #include "kit/WidgetKit.h"
@@ -179,6 +180,7 @@ void AddPracticePanels(GameObject* screenRoot) {
     AddStatusBar02(t, false);
     AddStatusBar03(t);
     AddUserLevel(t);
+    GolfReadoutPanels::AddResult4(t);
 }
 
 GameModeDlg_StatusBar02* AddStatusBar02(Transform* canvas, bool plate) {

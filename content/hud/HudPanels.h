@@ -16,7 +16,7 @@ inline constexpr const char* kClubAnalysisObject = "GAMEPLAY_CLUB_ANALYSIS";
 void AddCourtPanels(GameObject* screenRoot);
 // The gateball practice's panels: the status bar (target distance and statistics buttons),
 // the practice status bar at the lower right (information, batting side, speed unit, exit),
-// the sensor status panel and the level label.
+// the sensor status panel, the level label and the result rows with their read-out switches.
 void AddPracticePanels(GameObject* screenRoot);
 // The practice panels one by one on a panels canvas, each where AddPracticePanels puts it: the
 // practice status bar at the lower right (with `plate`, the putting green button at its left
