@@ -14,6 +14,7 @@
 #include "golf/GolfSetupText.h"
 #include "hud/GameModeDlg_LongLocus.h"
 #include "hud/GameModeDlg_UserLevel.h"
+#include "hud/GolfReadoutPanels.h"
 #include "hud/HudPanels.h"
 #include "hud/LongLocusPanel.h"
 #include "kit/WidgetKit.h"
@@ -41,6 +42,12 @@ constexpr float kTableWidth = 420.0f;
 // A named panel object the golf HUD fills; nothing of it is drawn yet.
 Handle<GameObject> Empty(Transform* at, const char* name) {
     return Of(AddWidget(at, {.name = name, .size = {0.0f, 0.0f}}));
+}
+
+// A named panel object at a place on the screen that a read-out builder sizes and fills.
+GameObject* Placed(Transform* at, const char* name, Vector2 anchor, Vector2 position) {
+    return AddWidget(at, {.name = name, .anchor = anchor, .position = position, .size = {}})
+        ->gameObject();
 }
 
 // A panel object at a corner of the screen that a widget fills.
@@ -131,7 +138,9 @@ void MiniUsers(Transform* at) {
 // The mini games' panels and widgets on the scene's canvas.
 void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
     scene->m_DlgMode = Empty(t, "DlgMode");
-    scene->m_DlgDist = Empty(t, "DlgDist");
+    GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {60.0f, -150.0f});
+    GolfReadoutPanels::AddMiniDist1(dist);
+    scene->m_DlgDist = Handle<GameObject>(dist);
     scene->m_DlgClub = Empty(t, "DlgClub");
     scene->m_DlgBatter = Empty(t, "DlgBatter");
     scene->m_DlgSpeed = Empty(t, "DlgSpeed");
@@ -142,11 +151,11 @@ void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
     TerrainSide(t, {0.0f, 0.0f}, {510.0f, 40.0f});
 }
 
-// The putting practice's info panel at the top left: the lie picture, the distance picture
+// The putting practice's info panel at the lower left: the lie picture, the distance picture
 // with its number, the green speed with its caption.
 void PuttingInfo(Transform* t) {
     RectTransform* holder =
-        Holder(t, "PuttingInfo", {0.0f, 1.0f}, {20.0f, -20.0f}, {360.0f, 120.0f});
+        Holder(t, "PuttingInfo", {0.0f, 0.0f}, {20.0f, 20.0f}, {360.0f, 120.0f});
     auto* info = holder->gameObject()->AddComponent<GamePlay_PuttingPracticeOption>();
     Image* mesh = AddPanel(holder->transform(), {.name = "Mesh", .stretch = true}, kFrameColor);
     info->m_Mesh = Of(mesh);
@@ -182,7 +191,8 @@ void RegisterGolfPracticeScenes() {
 }
 
 // The range's controller with its panels: the level label and the flight traces at the upper
-// left, the hit mode and the exit at the bottom.
+// left, the shot's results and its distance in flight at the top, the hit mode and the exit at
+// the bottom.
 void BuildGamePlayLong() {
     GameObject* root = GameObject::Create(GamePlay_Long::kObjectName);
     GameObject* hud = CreateCanvas(root->transform(), "HudPanels", kScreenOrder);
@@ -203,8 +213,12 @@ void BuildGamePlayLong() {
     scene->m_DlgUserLevel = level->m_Mesh;
     scene->m_DlgLocus = Of(locus);
     scene->m_DlgPlayer = Empty(t, "DlgPlayer");
-    scene->m_DlgResult = Empty(t, "DlgResult");
-    scene->m_DlgDist = Empty(t, "DlgDist");
+    GameObject* result = Placed(t, "DlgResult", {0.5f, 1.0f}, {0.0f, -20.0f});
+    GolfReadoutPanels::AddResult1(result);
+    scene->m_DlgResult = Handle<GameObject>(result);
+    GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {0.0f, -150.0f});
+    GolfReadoutPanels::AddLongDist(dist);
+    scene->m_DlgDist = Handle<GameObject>(dist);
     scene->m_DlgClub = Empty(t, "DlgClub");
     scene->m_DlgBatter = Empty(t, "DlgBatter");
     scene->m_DlgClubAnalysis = Empty(t, "DlgClubAnalysis");
@@ -217,7 +231,7 @@ void BuildGamePlayLong() {
 }
 
 // The putting practice with its bars at the lower right (the green button opens the putting
-// green panel), the info panel, green map and profile at the left.
+// green panel), the info panel at the lower left and the read-outs above.
 void BuildGamePlayPutting() {
     GameObject* root = GameObject::Create(GamePlay_PuttingPractice::kObjectName);
     GameObject* hud = CreateCanvas(root->transform(), "HudPanels", kScreenOrder);
@@ -226,7 +240,7 @@ void BuildGamePlayPutting() {
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     Transform* t = canvas->transform();
     PuttingInfo(t);
-    TerrainSide(t, {0.5f, 1.0f}, {0.0f, -20.0f});
+    GolfReadoutPanels::AddPuttingPracticePanels(root);
     root->AddComponent<GamePlay_PuttingPractice>();
     AddClubAnalysisObject();
 }
