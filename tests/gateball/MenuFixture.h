@@ -9,6 +9,7 @@
 #include "ContentRegistry.h"
 #include "gateball/GamePlay_GateBallSenPlay.h"
 #include "gateball/GateBallPlay.h"
+#include "golf/GolfBallObject.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
@@ -57,6 +58,13 @@ class MenuFixture : public ::testing::Test {
         root->AddComponent<GolfProcessorMain>();
         BuildPlayProcessors(root->transform());
         BuildGateBallPlay(*root);
+        return root;
+    }
+    // The play root with the golf ball and the loader's scratch folder, as a golf hole needs.
+    GameObject* BuildGolfPlayRoot() const {
+        std::filesystem::create_directories(Play("Loading"));
+        GameObject* root = BuildPlayRoot();
+        BuildGolfBall(root->transform());
         return root;
     }
     // The first component T on the named object, or null.

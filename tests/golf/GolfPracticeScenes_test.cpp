@@ -64,9 +64,7 @@ class GolfPracticeScenesTest : public MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        std::filesystem::create_directories(Play("Loading"));
-        GameObject* root = BuildPlayRoot();
-        BuildGolfBall(root->transform());
+        BuildGolfPlayRoot();
         GolfDocment::gUser.ClearAll();
         GolfDocment::gOption.m_DistUnit = 0;
         GolfDocment::m_SenData.m_Ready_State = 0;
