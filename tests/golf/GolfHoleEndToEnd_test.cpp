@@ -30,8 +30,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/widgets/Text.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/Text.h"
 #include "play/GamePlay_Base.h"
 #include "play/GolfAreaCode.h"
 #include "play/GolfFunction_Terrain.h"
@@ -418,4 +418,25 @@ TEST_F(GolfHoleEndToEnd, AThreeHoleStrokeGameShowsTheScoreCardAfterEachHole) {
     ASSERT_TRUE(h_.TapWidget("PopScoreCard/Panel/ButExit"));
     h_.Step(3);
     EXPECT_TRUE(SceneManager::IsLoaded(GameSelect01::kSceneName));
+}
+
+// Without sensor play the hole is played with the touch-screen swing: every ready ball pulled
+// from the start circle down the gauge, to the score card.
+TEST_F(GolfHoleEndToEnd, AStrokeHoleIsPlayedByTouchToTheScoreCard) {
+    ASSERT_NO_FATAL_FAILURE(OpenStrokeGame(1));
+    ASSERT_FALSE(GolfDocment::gOption.m_BlueTooth_LinkPlay);
+    int pulls = 0;
+    for (int frame = 0; frame < 60 * 600 && !SceneManager::IsLoaded(PopScoreCard::kSceneName);
+         ++frame) {
+        if (PullTouchSwing()) {
+            ++pulls;
+            continue;
+        }
+        h_.Step();
+    }
+    ASSERT_TRUE(SceneManager::IsLoaded(PopScoreCard::kSceneName)) << pulls << " pulls";
+    const int score = GolfDocment::gUser.UserData_GetSlot(0)->HoleScore_GetTable(0);
+    EXPECT_GE(score, 1);
+    EXPECT_LE(score, 2 * GolfDocment::gCourse.CourseData_GetSelectHole()->Hole_GetPar());
+    EXPECT_GE(pulls, score - 1) << "a pull a stroke, penalties aside";
 }
