@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ContentRegistry.h"
@@ -16,14 +17,13 @@
 #include "XvfbSelfRun.h"
 #include "fixtures/FixtureScenes.h"
 #include "fixtures/ScreenTour.h"
-#include "gateball/GamePlay_GateBallSenPlay.h"
-#include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/os/AppPaths.h"
 #include "support/Harness.h"
+#include "support/game/TouchSwingPull.h"
 #include "ui/PopScoreCard.h"
 
 namespace {
@@ -83,24 +83,16 @@ class GolfStrokeWindowInner : public ::testing::Test {
   private:
     // One swing with the mouse when a ball waits for it; false otherwise.
     static bool Pull(frontend_test::WindowRig& rig) {
-        const _GolfLib::GolfUser* user = GolfDocment::gUser.UserData_GetPlayUser();
-        GameObject* go = GameObject::Find("GamePlay_GateBallSenPlay");
-        auto* swing = go != nullptr ? go->GetComponent<GamePlay_GateBallSenPlay>() : nullptr;
-        const GameObject* circle = swing != nullptr ? swing->m_Touch_StepMesh[0].get() : nullptr;
-        if (user == nullptr ||
-            user->GetBallData().GetState() != static_cast<int>(_GolfLib::_BALL_STATE::READY) ||
-            circle == nullptr || !circle->activeInHierarchy() || swing->m_Touch_ReadyState != 0) {
+        const std::optional<test_support::TouchPull> pull = test_support::TouchSwingPull();
+        if (!pull) {
             return false;
         }
-        const auto& box = swing->m_Touch_StartBoxPos;
-        const Vector2 from{0.5f * (box[0].x + box[1].x), 0.5f * (box[0].y + box[1].y)};
-        const Vector2 bottom{from.x - 30.0f, swing->m_Touch_GaugeBoxPos[0].y - 20.0f};
-        rig.Button(SDL_MOUSEBUTTONDOWN, from);
+        rig.Button(SDL_MOUSEBUTTONDOWN, pull->from);
         rig.Frame();
-        rig.Move(bottom);
+        rig.Move(pull->to);
         rig.Frame();
         rig.Frame();
-        rig.Button(SDL_MOUSEBUTTONUP, bottom);
+        rig.Button(SDL_MOUSEBUTTONUP, pull->to);
         rig.Frame();
         return true;
     }
