@@ -9,7 +9,7 @@
 #include "golf/GamePlay_StrokeUsers.h"
 #include "golf/GolfPlayWidgets.h"
 #include "golf/GolfScenes.h"
-#include "hud/GamePlay_ClubAnalysis.h"
+#include "hud/HudPanels.h"
 #include "kit/LangCaption.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
@@ -123,17 +123,6 @@ void AddUsers(GamePlay_StrokeBase& scene, Transform* root) {
     }
 }
 
-// The club-analysis dialog the club-analysis panel opens, its three panels closed.
-void AddClubAnalysis(Transform* root) {
-    RectTransform* dialog = AddWidget(root, {.name = "GAMEPLAY_CLUB_ANALYSIS", .stretch = true});
-    auto* analysis = dialog->gameObject()->AddComponent<GamePlay_ClubAnalysis>();
-    for (std::size_t i = 0; i < analysis->m_DialogMesh.size(); ++i) {
-        Handle<GameObject> mesh = AddEmpty(dialog->transform(), "Dialog" + std::to_string(i));
-        mesh->SetActive(false);
-        analysis->m_DialogMesh[i] = mesh;
-    }
-}
-
 // Every panel of a stroke-game scene; the putting game has no mini map, lie panel and exit.
 // The layout keeps the ball (low in the middle of the screen) and the touch-screen swing's
 // circle, gauge and help panel clear: the title and table at the top left, the terrain
@@ -192,7 +181,7 @@ void BuildStrokeScene(bool putting) {
         LangCaption::Keep(exit.caption, _GolfLib::GolfLangString::But_Exit);
         scene->m_DlgExit = Of(exit.button);
     }
-    AddClubAnalysis(r);
+    AddClubAnalysisObject();
     SettleLayout(root);
     root->SetActive(true);
 }

@@ -533,7 +533,7 @@ TEST_F(StrokeSceneTest, ExitOpensTheExitDialog) {
     h_.Step();
     EXPECT_TRUE(SceneManager::IsLoaded("PopExitGame"));
     EXPECT_EQ(h_.PlayedClips(), std::vector<std::string>{"Button01"});
-    GameObject* analysis = GameObject::Find("GAMEPLAY_STROKEAPPROACH/GAMEPLAY_CLUB_ANALYSIS");
+    GameObject* analysis = GameObject::Find("GAMEPLAY_CLUB_ANALYSIS");
     ASSERT_NE(analysis, nullptr);
     EXPECT_NE(analysis->GetComponent<GamePlay_ClubAnalysis>(), nullptr);
     EXPECT_EQ(GameObject::Find("GAMEPLAY_STROKEPUTTING/DlgExit"), nullptr);
