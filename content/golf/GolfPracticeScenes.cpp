@@ -39,11 +39,6 @@ constexpr Vector2 kExitSize{120.0f, 56.0f};
 constexpr float kRowHeight = 40.0f;
 constexpr float kTableWidth = 420.0f;
 
-// A named panel object the golf HUD fills; nothing of it is drawn yet.
-Handle<GameObject> Empty(Transform* at, const char* name) {
-    return Of(AddWidget(at, {.name = name, .size = {0.0f, 0.0f}}));
-}
-
 // A named panel object at a place on the screen that a read-out builder sizes and fills.
 GameObject* Placed(Transform* at, const char* name, Vector2 anchor, Vector2 position) {
     return AddWidget(at, {.name = name, .anchor = anchor, .position = position, .size = {}})
@@ -137,13 +132,13 @@ void MiniUsers(Transform* at) {
 
 // The mini games' panels and widgets on the scene's canvas.
 void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
-    scene->m_DlgMode = Empty(t, "DlgMode");
+    scene->m_DlgMode = AddEmpty(t, "DlgMode");
     GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {60.0f, -150.0f});
     GolfReadoutPanels::AddMiniDist1(dist);
     scene->m_DlgDist = Handle<GameObject>(dist);
-    scene->m_DlgClub = Empty(t, "DlgClub");
-    scene->m_DlgBatter = Empty(t, "DlgBatter");
-    scene->m_DlgSpeed = Empty(t, "DlgSpeed");
+    scene->m_DlgClub = AddEmpty(t, "DlgClub");
+    scene->m_DlgBatter = AddEmpty(t, "DlgBatter");
+    scene->m_DlgSpeed = AddEmpty(t, "DlgSpeed");
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
     MiniUsers(t);
@@ -212,19 +207,19 @@ void BuildGamePlayLong() {
     auto* scene = root->AddComponent<GamePlay_Long>();
     scene->m_DlgUserLevel = level->m_Mesh;
     scene->m_DlgLocus = Of(locus);
-    scene->m_DlgPlayer = Empty(t, "DlgPlayer");
+    scene->m_DlgPlayer = AddEmpty(t, "DlgPlayer");
     GameObject* result = Placed(t, "DlgResult", {0.5f, 1.0f}, {0.0f, -20.0f});
     GolfReadoutPanels::AddResult1(result);
     scene->m_DlgResult = Handle<GameObject>(result);
     GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {0.0f, -150.0f});
     GolfReadoutPanels::AddLongDist(dist);
     scene->m_DlgDist = Handle<GameObject>(dist);
-    scene->m_DlgClub = Empty(t, "DlgClub");
-    scene->m_DlgBatter = Empty(t, "DlgBatter");
-    scene->m_DlgClubAnalysis = Empty(t, "DlgClubAnalysis");
-    scene->m_DlgClubSpin = Empty(t, "DlgClubSpin");
-    scene->m_DlgGreenSpeed = Empty(t, "DlgGreenSpeed");
-    scene->m_DlgShotCount = Empty(t, "DlgShotCount");
+    scene->m_DlgClub = AddEmpty(t, "DlgClub");
+    scene->m_DlgBatter = AddEmpty(t, "DlgBatter");
+    scene->m_DlgClubAnalysis = AddEmpty(t, "DlgClubAnalysis");
+    scene->m_DlgClubSpin = AddEmpty(t, "DlgClubSpin");
+    scene->m_DlgGreenSpeed = AddEmpty(t, "DlgGreenSpeed");
+    scene->m_DlgShotCount = AddEmpty(t, "DlgShotCount");
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
     AddClubAnalysisObject();
