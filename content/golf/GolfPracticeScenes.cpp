@@ -69,9 +69,9 @@ Handle<GameObject> HitModePanel(Transform* at) {
     return Of(panel);
 }
 
-// The player's name and last shot at the top middle.
+// The player's name and last shot beside the ball, right of it, as in stroke play.
 void UserInfo(Transform* at) {
-    RectTransform* panel = Holder(at, "Player", {0.5f, 1.0f}, {0.0f, -20.0f}, {360.0f, 120.0f});
+    RectTransform* panel = Holder(at, "Player", {0.5f, 0.0f}, {200.0f, 0.0f}, {360.0f, 120.0f});
     GolfPlayWidgets::AddUserInfo(panel->transform(), {});
 }
 
@@ -133,7 +133,7 @@ void MiniUsers(Transform* at) {
 // The mini games' panels and widgets on the scene's canvas.
 void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
     scene->m_DlgMode = AddEmpty(t, "DlgMode");
-    GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {60.0f, -150.0f});
+    GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {75.0f, -185.0f});
     GolfReadoutPanels::AddMiniDist1(dist);
     scene->m_DlgDist = Handle<GameObject>(dist);
     scene->m_DlgClub = AddEmpty(t, "DlgClub");
@@ -143,7 +143,8 @@ void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
     scene->m_DlgExit = ExitButton(t, scene);
     MiniUsers(t);
     UserInfo(t);
-    TerrainSide(t, {0.0f, 0.0f}, {510.0f, 40.0f});
+    // Above the green, clear of the ball and the player table.
+    TerrainSide(t, {0.5f, 1.0f}, {75.0f, -10.0f});
 }
 
 // The putting practice's info panel at the lower left: the lie picture, the distance picture

@@ -412,11 +412,11 @@ void AddPuttingPracticePanels(GameObject* screenRoot) {
     AddTempoTimes(resultBody, top - 5.0f * kRowHeight - 2.0f, result);
 
     // The top view: a 180 px square whose centre is the world origin, where the practice cup
-    // lies.
+    // lies; at the right edge below the touch swing's circle.
     Image* view = AddPanel(t,
                            {.name = "Target01",
                             .anchor = {1.0f, 1.0f},
-                            .position = {-20.0f, -180.0f},
+                            .position = {-20.0f, -330.0f},
                             .size = {180.0f, 180.0f}},
                            kPanelColor);
     view->setRaycastTarget(false);
