@@ -8,12 +8,14 @@
 
 #include "ContentRegistry.h"
 #include "gateball/GamePlay_GateBallSenPlay.h"
+#include "gateball/GameSelect01.h"
 #include "gateball/GateBallPlay.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/os/AppPaths.h"
+#include "play/GamePlay_Base.h"
 #include "play/GolfProcessorMain.h"
 #include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
@@ -58,6 +60,28 @@ class MenuFixture : public ::testing::Test {
         BuildPlayProcessors(root->transform());
         BuildGateBallPlay(*root);
         return root;
+    }
+    // The menu over the persistent main root, ready for a player's tap.
+    void OpenMenuForPlay() {
+        std::filesystem::create_directories(Play("Loading"));
+        BuildPlayRoot();
+        ASSERT_TRUE(h_.LoadScene(GameSelect01::kSceneName));
+        h_.Step();
+    }
+    // Taps the menu's button at `path` and runs frames until the hole loader is done; false
+    // when it never is.
+    bool PlayFromMenu(const char* path) {
+        if (!h_.TapWidget(path)) {
+            return false;
+        }
+        for (int guard = 0; guard < 2000 && !HoleLoaded(); ++guard) {
+            h_.Step(1, 0.5f);
+        }
+        return HoleLoaded();
+    }
+    static bool HoleLoaded() {
+        const auto* loader = Find<GamePlay_Base>("GamePlay_Base");
+        return loader != nullptr && loader->m_LoadState == GamePlay_Base::kLoadedState;
     }
     // The first component T on the named object, or null.
     template <class T>
