@@ -407,7 +407,9 @@ void GateBallProcessor_BallMain::BallState_ReadyShot(const GolfHole& /*hole*/, G
             return;
         }
         taken.m_SensorOn = shot.m_SensorOn;
+        taken.m_Right = shot.m_Right;
         taken.m_Club = shot.m_Club;
+        taken.m_RunApproach = shot.m_RunApproach;
         taken.m_Speed_Ball = shot.m_Speed_Ball;
         taken.m_Angle_Side = shot.m_Angle_Side;
         taken.m_SpeedEx_World = shot.m_SpeedEx_World;
@@ -415,6 +417,9 @@ void GateBallProcessor_BallMain::BallState_ReadyShot(const GolfHole& /*hole*/, G
         taken.m_SwingTempo_Count1 = shot.m_SwingTempo_Count1;
         taken.m_SwingTempo_Check2 = shot.m_SwingTempo_Check2;
         taken.m_SwingTempo_Count2 = shot.m_SwingTempo_Count2;
+        taken.m_SwingPath_ClubRot = shot.m_SwingPath_ClubRot;
+        taken.m_SwingPath_ClubDir = shot.m_SwingPath_ClubDir;
+        taken.m_SwingBack_ImgNum = shot.m_SwingBack_ImgNum;
         // Written while the flag still holds the record, so no producer writes meanwhile.
         GolfDocment::gShotData.m_SpeedEx_Velocity = shot.m_SpeedEx_World;
     });
@@ -684,8 +689,7 @@ void GateBallProcessor_BallMain::BallStateStop_NextPlay(GolfUser& user, GolfBall
     nb.StopEvent_Clear();
     nb.Event_SetReady(true);
     if (mode < 100 || mode > 103) {
-        GolfDocment::gClubAnalysis.m_ClubNum = ball.GetClub();
-        GolfDocment::gClubAnalysis.m_Event_Init = true;
+        GolfDocment::gClubAnalysis.Event_Raise(ball.GetClub(), m_ShotTaken);
     }
 }
 

@@ -129,7 +129,9 @@ class GateBallProcessor_BallMain : public Component {
     // (practice record, speech) reads this copy.
     struct ShotTaken {
         bool m_SensorOn = false;
+        bool m_Right = true;
         int m_Club = 0;
+        bool m_RunApproach = false;
         float m_Speed_Ball = 0.0f;     // m/s
         float m_Angle_Side = 0.0f;     // degrees
         float m_SpeedEx_World = 0.0f;  // m/s given to the ball
@@ -137,6 +139,9 @@ class GateBallProcessor_BallMain : public Component {
         int m_SwingTempo_Count1 = 0;  // samples of 5 ms
         bool m_SwingTempo_Check2 = false;
         int m_SwingTempo_Count2 = 0;
+        std::array<float, 3> m_SwingPath_ClubRot = {};  // degrees
+        std::array<float, 2> m_SwingPath_ClubDir = {};  // degrees
+        int m_SwingBack_ImgNum = 0;                     // back-swing class
     };
     ShotTaken m_ShotTaken;
 

@@ -112,6 +112,7 @@ class GolfProcessorBall : public Component {
         float m_Speed_Angle = 0.0f;  // degrees per 5 ms sample
         std::array<float, 3> m_SwingPath_ClubRot = {};
         std::array<float, 2> m_SwingPath_ClubDir = {};
+        int m_SwingBack_ImgNum = 0;  // back-swing class
     };
 
     Handle<GameObject> m_Ball;        // the ball's object; while missing the component does nothing

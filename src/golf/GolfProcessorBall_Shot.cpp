@@ -157,6 +157,7 @@ void GolfProcessorBall::BallState_ReadyShot(const GolfHole& hole, GolfUser& user
         taken.m_Speed_Angle = shot.m_Speed_Angle;
         taken.m_SwingPath_ClubRot = shot.m_SwingPath_ClubRot;
         taken.m_SwingPath_ClubDir = shot.m_SwingPath_ClubDir;
+        taken.m_SwingBack_ImgNum = shot.m_SwingBack_ImgNum;
         finite = std::isfinite(shot.m_SpeedEx_World) && std::isfinite(shot.m_Angle_Front) &&
                  std::isfinite(shot.m_Angle_Side) && std::isfinite(shot.m_Spin_Side);
         const float f =

@@ -414,7 +414,6 @@ void GolfProcessorBall::BallStateStop_NextPlay(const GolfHole& hole, GolfUser& u
     nextBall.StopEvent_Clear();
     nextBall.Event_SetReady(true);
     if (!IsMiniMode(static_cast<int>(mode))) {
-        GolfDocment::gClubAnalysis.m_ClubNum = club;
-        GolfDocment::gClubAnalysis.m_Event_Init = true;
+        GolfDocment::gClubAnalysis.Event_Raise(club, m_ShotTaken);
     }
 }

@@ -78,6 +78,12 @@ TEST_F(GateBallPlayTest, HandoverWaitsForFourPointZeroOneSecondsOnTheStopClock) 
     B(0).SetState(static_cast<int>(_BALL_STATE::STOP));
     U(0).m_StateEx = static_cast<int>(_USER_STATEEX::NEXT_PLAY);
     B(0).SetClub(51);
+    m_Main->m_ShotTaken.m_Club = 51;
+    m_Main->m_ShotTaken.m_Right = false;
+    m_Main->m_ShotTaken.m_SwingPath_ClubRot = {0.0f, -3.0f, 0.0f};
+    m_Main->m_ShotTaken.m_SwingTempo_Check2 = true;
+    m_Main->m_ShotTaken.m_SwingTempo_Count2 = 200;
+    GolfDocment::gShotData.m_SwingPath_ClubRot = {0.0f, 8.0f, 0.0f};  // the next shot's
     B(0).Stop_SetTime(4.0f);
     m_Main->BallStateStop_NextPlay(U(0), B(0));
     EXPECT_TRUE(Is(0, _BALL_STATE::STOP)) << "4.00 s: still waiting";
@@ -95,6 +101,13 @@ TEST_F(GateBallPlayTest, HandoverWaitsForFourPointZeroOneSecondsOnTheStopClock) 
     EXPECT_NE(B(1).m_Shot_Area, 0);
     EXPECT_EQ(GolfDocment::gClubAnalysis.m_ClubNum, 51);
     EXPECT_TRUE(GolfDocment::gClubAnalysis.m_Event_Init);
+    // The request carries the finished shot as the launch copied it.
+    const auto& shot = GolfDocment::gClubAnalysis.m_Shot;
+    EXPECT_EQ(shot.m_Club, 51);
+    EXPECT_FALSE(shot.m_Right);
+    EXPECT_FLOAT_EQ(shot.m_SwingPath_ClubRot[1], -3.0f);
+    EXPECT_TRUE(shot.m_SwingTempo_Check2);
+    EXPECT_EQ(shot.m_SwingTempo_Count2, 200);
 }
 
 TEST_F(GateBallPlayTest, ABallWithNoGroundBelowStaysWhereItStopped) {

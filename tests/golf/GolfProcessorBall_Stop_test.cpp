@@ -387,6 +387,15 @@ TEST_F(GolfStopTest, TheFartherPlayerIsReadiedOnItsGroundWithItsRequest) {
     Ball().SetClub(Club(_GOLF_CLUB::IRON7));
     StoppedAt(Fairway(), Code(_GOLF_AREA::FAIR));
     GolfDocment::gClubAnalysis.m_Event_Init = false;
+    // The launch copy of the finished shot; the record itself already holds another.
+    m_Golf->m_ShotTaken.m_Club = Club(_GOLF_CLUB::IRON7);
+    m_Golf->m_ShotTaken.m_Right = false;
+    m_Golf->m_ShotTaken.m_SwingPath_ClubRot = {0.0f, 2.5f, 0.0f};
+    m_Golf->m_ShotTaken.m_SwingPath_ClubDir = {-5.0f, 0.0f};
+    m_Golf->m_ShotTaken.m_SwingTempo_Check1 = true;
+    m_Golf->m_ShotTaken.m_SwingTempo_Count1 = 40;
+    m_Golf->m_ShotTaken.m_SwingBack_ImgNum = -2;
+    GolfDocment::gShotData.m_SwingPath_ClubRot = {0.0f, 9.0f, 0.0f};
     ASSERT_GT(StepUntil(0, _USER_STATEEX::NEXT_STOP), 0.0f);
     EXPECT_EQ(GolfDocment::gUser.UserPlay_GetSlot(), 1);
     const GolfBall& next = other.GetBallData();
@@ -397,6 +406,14 @@ TEST_F(GolfStopTest, TheFartherPlayerIsReadiedOnItsGroundWithItsRequest) {
     EXPECT_EQ(Ball().GetState(), static_cast<int>(_BALL_STATE::NO));
     EXPECT_EQ(GolfDocment::gClubAnalysis.m_ClubNum, Club(_GOLF_CLUB::IRON7));
     EXPECT_TRUE(GolfDocment::gClubAnalysis.m_Event_Init);
+    const auto& shot = GolfDocment::gClubAnalysis.m_Shot;
+    EXPECT_EQ(shot.m_Club, Club(_GOLF_CLUB::IRON7));
+    EXPECT_FALSE(shot.m_Right);
+    EXPECT_FLOAT_EQ(shot.m_SwingPath_ClubRot[1], 2.5f);
+    EXPECT_FLOAT_EQ(shot.m_SwingPath_ClubDir[0], -5.0f);
+    EXPECT_TRUE(shot.m_SwingTempo_Check1);
+    EXPECT_EQ(shot.m_SwingTempo_Count1, 40);
+    EXPECT_EQ(shot.m_SwingBack_ImgNum, -2);
     EXPECT_TRUE(BannerLog::s_Scenes.empty());
 }
 

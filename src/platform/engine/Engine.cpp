@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/Animator.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -39,6 +40,7 @@ void Engine::Step(float realDeltaSeconds) {
     EachSystem(w, [](EngineSystem& s) { s.PointerEvents(); });
     w.runCallbacks(World::Callback::Update);
     w.runRoutines();
+    Animator::EvaluateAll(w.deltaTime);
     w.runCallbacks(World::Callback::LateUpdate);
     {
         auto ops = std::move(w.pendingSceneOps);

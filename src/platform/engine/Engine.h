@@ -26,8 +26,8 @@ class EngineSystem {
 // The frame loop. One frame, in this order, whichever system or component came first: poll
 // input; advance time; the systems' BeginFrame; Start for components created since the last
 // frame; physics (Simulate); pointer events; Update of every active component in creation
-// order; due routines and Invokes; LateUpdate; pending scene loads and unloads in request
-// order; pending destroys; draw (BeginDraw, OnGUI, EndDraw).
+// order; due routines and Invokes; animators (Animator); LateUpdate; pending scene loads and
+// unloads in request order; pending destroys; draw (BeginDraw, OnGUI, EndDraw).
 class Engine {
   public:
     // Runs one frame whose real duration is `realDeltaSeconds` (negative taken as 0).

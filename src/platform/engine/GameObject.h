@@ -26,6 +26,15 @@ class GameObject : public Object {
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // Drawing layer 0..31 (0 by default): a camera draws the object only when the layer's bit
+    // is in its culling mask. Values outside the range are ignored.
+    int layer() const { return layer_; }
+    void setLayer(int layer) {
+        if (layer >= 0 && layer < kLayerCount) {
+            layer_ = layer;
+        }
+    }
+    static constexpr int kLayerCount = 32;
 
     bool activeSelf() const { return activeSelf_; }
     // Own flag and every parent's.
@@ -99,6 +108,7 @@ class GameObject : public Object {
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int scene_ = 0;       // own scene handle; children follow their root

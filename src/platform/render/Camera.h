@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -57,6 +58,13 @@ class Camera : public Component {
     void setBackgroundColor(const Color& c) { backgroundColor_ = c; }
     CameraClearFlags clearFlags() const { return clearFlags_; }
     void setClearFlags(CameraClearFlags f) { clearFlags_ = f; }
+    // Layers drawn: bit n set draws the objects on layer n (GameObject::layer); all by default.
+    std::uint32_t cullingMask() const { return cullingMask_; }
+    void setCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+    // Whether the camera draws objects on `layer` (false outside 0..31).
+    bool DrawsLayer(int layer) const {
+        return layer >= 0 && layer < 32 && ((cullingMask_ >> layer) & 1u) != 0;
+    }
     // Draw order among cameras: lower depths are drawn first.
     float depth() const { return depth_; }
     void setDepth(float d) { depth_ = d; }
@@ -104,6 +112,7 @@ class Camera : public Component {
     Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
     float depth_ = 0.0f;
+    std::uint32_t cullingMask_ = 0xFFFFFFFFu;
     Vector3 velocity_ = Vector3::zero();
     Vector3 lastPosition_ = Vector3::zero();  // world position at the last measurement
     bool measured_ = false;

@@ -384,6 +384,9 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
     const Vector3 eye = camera.transform()->position();
     std::vector<Drawable> transparent;
     for (MeshRenderer* mr : RenderRegistry::MeshRenderers()) {
+        if (!camera.DrawsLayer(mr->gameObject()->layer())) {
+            continue;
+        }
         bool anyTransparent = false;
         for (const auto& m : mr->sharedMaterials()) {
             if (m != nullptr && (MainColor(*m).a < 1.0f || IsTransparentShader(m->shaderName()))) {
@@ -412,6 +415,9 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
     // Strips face the camera from both sides.
     glDisable(GL_CULL_FACE);
     for (LineRenderer* lr : RenderRegistry::LineRenderers()) {
+        if (!camera.DrawsLayer(lr->gameObject()->layer())) {
+            continue;
+        }
         std::vector<Vector3> points = lr->WorldPositions();
         if (lr->loop() && points.size() > 2) {
             points.push_back(points.front());
@@ -420,6 +426,9 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
                   lr->endColor());
     }
     for (TrailRenderer* tr : RenderRegistry::TrailRenderers()) {
+        if (!camera.DrawsLayer(tr->gameObject()->layer())) {
+            continue;
+        }
         // From the head (the object now) back to the oldest point.
         std::vector<Vector3> points;
         points.reserve(tr->points().size() + 1);
@@ -435,6 +444,9 @@ void GlSceneRenderer::RenderCamera(Camera& camera, int width, int height) {
     // Particles blend over what is drawn without hiding each other.
     glDepthMask(GL_FALSE);
     for (ParticleSystem* ps : RenderRegistry::ParticleSystems()) {
+        if (!camera.DrawsLayer(ps->gameObject()->layer())) {
+            continue;
+        }
         DrawParticles(*ps, camera);
     }
     glDepthMask(GL_TRUE);
@@ -576,7 +588,7 @@ void GlSceneRenderer::BindMaterial(const Material* material, const Color& tint, 
     Vector2 offset = Vector2::zero();
     if (material != nullptr) {
         color = MainColor(*material) * tint;
-        if (const auto tex = material->mainTexture(); tex != nullptr) {
+        if (const auto tex = material->sampledTexture(); tex != nullptr) {
             texture = textures_.Get(tex);
             scale = material->mainTextureScale();
             offset = material->mainTextureOffset();

@@ -323,4 +323,24 @@ TEST_F(CameraTest, VelocityIsTheObjectsWorldMovementOverTheLastFrame) {
     ExpectNear(camera->velocity(), {-7.5f, 0.0f, 0.0f}, 1e-3f, "left at 30 frames/s");
 }
 
+// The culling mask picks layers by bit, all of them by default; a layer outside 0..31 is
+// neither drawn nor taken by an object.
+TEST_F(CameraTest, TheCullingMaskPicksLayersByBit) {
+    Camera* camera = MakeCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(camera->DrawsLayer(0));
+    EXPECT_TRUE(camera->DrawsLayer(31));
+    camera->setCullingMask(1u << 8);
+    EXPECT_FALSE(camera->DrawsLayer(0));
+    EXPECT_TRUE(camera->DrawsLayer(8));
+    EXPECT_FALSE(camera->DrawsLayer(9));
+    EXPECT_FALSE(camera->DrawsLayer(32));
+    EXPECT_FALSE(camera->DrawsLayer(-1));
+    GameObject* object = GameObject::Create("Guide");
+    EXPECT_EQ(object->layer(), 0);
+    object->setLayer(8);
+    object->setLayer(32);
+    object->setLayer(-1);
+    EXPECT_EQ(object->layer(), 8);
+}
+
 }  // namespace
