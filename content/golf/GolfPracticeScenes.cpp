@@ -15,6 +15,7 @@
 #include "golf/GolfSetupText.h"
 #include "hud/GameModeDlg_LongLocus.h"
 #include "hud/GameModeDlg_UserLevel.h"
+#include "hud/GolfReadoutPanels.h"
 #include "hud/HudPanels.h"
 #include "hud/LongLocusPanel.h"
 #include "kit/WidgetKit.h"
@@ -42,6 +43,11 @@ constexpr float kTableWidth = 420.0f;
 // A named panel object the golf HUD fills; nothing of it is drawn yet.
 Handle<GameObject> Empty(Transform* at, const char* name) {
     return Of(AddWidget(at, {.name = name, .size = {0.0f, 0.0f}}));
+}
+
+// A read-out's panel object hanging from the top of the screen; the read-out sizes it.
+Handle<GameObject> ReadoutPanel(Transform* at, const char* name, Vector2 position) {
+    return Of(AddWidget(at, {.name = name, .anchor = {0.5f, 1.0f}, .position = position}));
 }
 
 // A panel object at a corner of the screen that a widget fills.
@@ -137,7 +143,9 @@ void MiniUsers(Transform* at) {
 // The mini games' panels and widgets on the scene's canvas.
 void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
     scene->m_DlgMode = Empty(t, "DlgMode");
-    scene->m_DlgDist = Empty(t, "DlgDist");
+    // The distance and height to the cup below the player's name.
+    scene->m_DlgDist = ReadoutPanel(t, "DlgDist", {50.0f, -70.0f});
+    GolfReadoutPanels::AddMiniDist1(scene->m_DlgDist.get());
     scene->m_DlgClub = Empty(t, "DlgClub");
     scene->m_DlgBatter = Empty(t, "DlgBatter");
     scene->m_DlgSpeed = Empty(t, "DlgSpeed");
@@ -201,8 +209,11 @@ void BuildGamePlayLong() {
     scene->m_DlgUserLevel = level->m_Mesh;
     scene->m_DlgLocus = Of(locus);
     scene->m_DlgPlayer = Empty(t, "DlgPlayer");
-    scene->m_DlgResult = Empty(t, "DlgResult");
-    scene->m_DlgDist = Empty(t, "DlgDist");
+    // Below the player's name: the last drive's results at a ready ball, the distance in flight.
+    scene->m_DlgResult = ReadoutPanel(t, "DlgResult", {0.0f, -70.0f});
+    GolfReadoutPanels::AddResult1(scene->m_DlgResult.get());
+    scene->m_DlgDist = ReadoutPanel(t, "DlgDist", {0.0f, -70.0f});
+    GolfReadoutPanels::AddLongDist(scene->m_DlgDist.get());
     scene->m_DlgClub = Empty(t, "DlgClub");
     scene->m_DlgBatter = Empty(t, "DlgBatter");
     scene->m_DlgClubAnalysis = Empty(t, "DlgClubAnalysis");
@@ -229,6 +240,7 @@ void BuildGamePlayPutting() {
     GreenMap(t, {20.0f, -160.0f});
     TerrainSide(t, {20.0f, 40.0f});
     root->AddComponent<GamePlay_PuttingPractice>();
+    GolfReadoutPanels::AddPuttingPracticePanels(root);
     AddClubAnalysisObject();
 }
 
