@@ -157,8 +157,9 @@ void BuildStrokeScene(bool putting) {
     GolfReadoutPanels::AddStrokeReady(scene->m_DlgDist2.get());
     scene->m_DlgResult1 = ReadoutPanel(r, "DlgResult1", {162.0f, -120.0f});
     GolfReadoutPanels::AddResult1(scene->m_DlgResult1.get());
-    // Lower, so that while no shot is recorded both stand parked one above the other.
-    scene->m_DlgResult2 = ReadoutPanel(r, "DlgResult2", {162.0f, -300.0f});
+    // Lower, so that while no shot is recorded both stand parked one above the other, clear of
+    // the help text at the left and the touch swing's arrow at the right.
+    scene->m_DlgResult2 = ReadoutPanel(r, "DlgResult2", {82.0f, -300.0f});
     GolfReadoutPanels::AddResult2(scene->m_DlgResult2.get());
     scene->m_DlgMulligan = AddEmpty(r, "DlgMulligan");
     scene->m_DlgBatter = AddEmpty(r, "DlgBatter");

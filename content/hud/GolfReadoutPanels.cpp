@@ -299,7 +299,7 @@ GameModeDlg_Result1* AddResult1(GameObject* panel) {
 }
 
 GameModeDlg_Result2* AddResult2(GameObject* panel) {
-    Transform* at = Sized(panel, {kResultSize.x, kColumnHeight + 12.0f});
+    Transform* at = Sized(panel, {4.0f * kColumn + 8.0f, kColumnHeight + 12.0f});
     auto* result = panel->AddComponent<GameModeDlg_Result2>();
     const int lang = Lang();
     const Column dist =
