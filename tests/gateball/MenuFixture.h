@@ -12,6 +12,7 @@
 #include "gateball/GateBallPlay.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
+#include "model/GolfShot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/os/AppPaths.h"
@@ -104,6 +105,17 @@ class MenuFixture : public ::testing::Test {
         const Vector2 from{0.5f * (box[0].x + box[1].x), 0.5f * (box[0].y + box[1].y)};
         h_.Drag(from, {from.x, swing->m_Touch_GaugeBoxPos[0].y - 10.0f}, 6);
         return true;
+    }
+    // Publishes a shot as the swing analysis does: launched at `front` degrees, straight and
+    // without spin, at `speed` (also its launch speed).
+    static void PublishShot(float front, float speed) {
+        ASSERT_TRUE(_GolfLib::GolfDocment::gShotData.Publish([&](_GolfLib::GolfShot& s) {
+            s.SetAngle(front, 0.0f);
+            s.SetSpin(0.0f, 0.0f);
+            s.m_Speed_Ball = speed;
+            s.m_SpeedEx_World = speed;
+            s.m_RunApproach = false;
+        }));
     }
     int Clicks() const {
         int n = 0;

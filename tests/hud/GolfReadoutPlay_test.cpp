@@ -33,7 +33,7 @@ constexpr const char* kPanel = "GameSelect01/GolfPanel/Panel/Box/";
 constexpr const char* kStroke = "GameSetup_Stroke/BackImg/Tabs/";
 
 // The golf modes from the main menu's GOLF panel by taps, over the persistent main root as the
-// shell builds it; shots are published as the sensor's analysis publishes them. The distance
+// shell builds it; shots are published as the swing analysis publishes them. The distance
 // unit is the default, yards.
 class GolfReadoutPlayTest : public MenuFixture {
   protected:
@@ -72,15 +72,6 @@ class GolfReadoutPlayTest : public MenuFixture {
         }
         return PlayFromMenu("GameSetup_Stroke/BackImg/Tabs/Option/Content/Start");
     }
-    static void Shoot(float speed, float front) {
-        ASSERT_TRUE(GolfDocment::gShotData.Publish([&](GolfShot& s) {
-            s.SetAngle(front, 0.0f);
-            s.SetSpin(0.0f, 0.0f);
-            s.m_Speed_Ball = speed;
-            s.m_SpeedEx_Ball = speed;
-            s.m_SpeedEx_World = speed;
-        }));
-    }
     static std::string Yards(float metres, const char* pattern) {
         return FormatNumber(GolfUtil::MeterToYard(metres), pattern);
     }
@@ -118,7 +109,7 @@ TEST_F(GolfReadoutPlayTest, APuttShowsItsRecordInTheRowsTheShotDistanceAndTheTop
     EXPECT_TRUE(rows->m_Mesh.get()->activeInHierarchy());
     EXPECT_FALSE(dist->m_Mesh.get()->activeInHierarchy());
 
-    Shoot(2.5f, 0.0f);
+    PublishShot(0.0f, 2.5f);
     ASSERT_TRUE(StepUntil([] { return !BallReady(); }));
     h_.Step(2);
     EXPECT_TRUE(dist->m_Mesh.get()->activeInHierarchy()) << "the shot distance slides in";
@@ -161,7 +152,7 @@ TEST_F(GolfReadoutPlayTest, AStrokeHoleShowsTheDistanceAtTheBallInFlightAndTheRe
                   Yards(GolfUtil::Distance3D_XZ(hole.m_HoleCup_Average, Ball().m_Shot_Pos), "0.0") +
                   " yd");
 
-    Shoot(45.0f, 14.0f);
+    PublishShot(14.0f, 45.0f);
     ASSERT_TRUE(StepUntil([] { return !BallReady(); }));
     h_.Step(60);
     ASSERT_NE(Ball().GetState(), static_cast<int>(_BALL_STATE::READY));
