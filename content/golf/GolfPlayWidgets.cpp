@@ -116,8 +116,8 @@ GamePlay_TerrainSide* AddTerrainSide(Transform* at, Vector2 position) {
     for (int i = 0; i < 3; ++i) {
         side->m_Dist[i] =
             Line(back->transform(), ("Dist" + std::to_string(i)).c_str(),
-                 {kSize.x * (0.25f * static_cast<float>(i + 1) - 0.5f), -kSize.y * 0.5f - 14.0f},
-                 {80.0f, 24.0f}, 18);
+                 {kSize.x * (0.25f * static_cast<float>(i + 1) - 0.5f), -kSize.y * 0.5f - 16.0f},
+                 {80.0f, 28.0f}, 18);
     }
     return side;
 }

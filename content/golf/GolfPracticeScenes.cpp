@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "golf/GamePlay_GreenMap.h"
 #include "golf/GamePlay_HitMode.h"
 #include "golf/GamePlay_Long.h"
 #include "golf/GamePlay_MiniPutHoleDist.h"
@@ -45,9 +44,10 @@ Handle<GameObject> Empty(Transform* at, const char* name) {
     return Of(AddWidget(at, {.name = name, .size = {0.0f, 0.0f}}));
 }
 
-// A read-out's panel object hanging from the top of the screen; the read-out sizes it.
-Handle<GameObject> ReadoutPanel(Transform* at, const char* name, Vector2 position) {
-    return Of(AddWidget(at, {.name = name, .anchor = {0.5f, 1.0f}, .position = position}));
+// A named panel object at a place on the screen that a read-out builder sizes and fills.
+GameObject* Placed(Transform* at, const char* name, Vector2 anchor, Vector2 position) {
+    return AddWidget(at, {.name = name, .anchor = anchor, .position = position, .size = {}})
+        ->gameObject();
 }
 
 // A panel object at a corner of the screen that a widget fills.
@@ -80,18 +80,13 @@ void UserInfo(Transform* at) {
     GolfPlayWidgets::AddUserInfo(panel->transform(), {});
 }
 
-// The ground profile to the cup at the lower left, its distance marks inside the screen.
-void TerrainSide(Transform* at, Vector2 position) {
+// The ground profile to the cup, clear of the touch swing's help text at the left; its
+// distance marks run below it.
+void TerrainSide(Transform* at, Vector2 anchor, Vector2 position) {
     constexpr Vector2 kSize{2.0f * GolfPlayWidgets::kProfileWidth,
                             2.0f * GolfPlayWidgets::kProfileHeight};
-    RectTransform* panel = Holder(at, "DlgTerrainSide", {0.0f, 0.0f}, position, kSize);
+    RectTransform* panel = Holder(at, "DlgTerrainSide", anchor, position, kSize);
     GolfPlayWidgets::AddTerrainSide(panel->transform(), {});
-}
-
-void GreenMap(Transform* at, Vector2 position) {
-    constexpr float kSize = GamePlay_GreenMap::kPictureSize;
-    RectTransform* panel = Holder(at, "DlgGreenMap", {0.0f, 1.0f}, position, {kSize, kSize});
-    GolfPlayWidgets::AddGreenMap(panel->transform(), {});
 }
 
 // The mini games' player table at the top left: captions and four rows, each with its
@@ -143,9 +138,9 @@ void MiniUsers(Transform* at) {
 // The mini games' panels and widgets on the scene's canvas.
 void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
     scene->m_DlgMode = Empty(t, "DlgMode");
-    // The distance and height to the cup below the player's name.
-    scene->m_DlgDist = ReadoutPanel(t, "DlgDist", {50.0f, -70.0f});
-    GolfReadoutPanels::AddMiniDist1(scene->m_DlgDist.get());
+    GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {60.0f, -150.0f});
+    GolfReadoutPanels::AddMiniDist1(dist);
+    scene->m_DlgDist = Handle<GameObject>(dist);
     scene->m_DlgClub = Empty(t, "DlgClub");
     scene->m_DlgBatter = Empty(t, "DlgBatter");
     scene->m_DlgSpeed = Empty(t, "DlgSpeed");
@@ -153,15 +148,14 @@ void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
     scene->m_DlgExit = ExitButton(t, scene);
     MiniUsers(t);
     UserInfo(t);
-    GreenMap(t, {20.0f, -240.0f});
-    TerrainSide(t, {200.0f, 40.0f});
+    TerrainSide(t, {0.0f, 0.0f}, {510.0f, 40.0f});
 }
 
-// The putting practice's info panel at the top left: the lie picture, the distance picture
+// The putting practice's info panel at the lower left: the lie picture, the distance picture
 // with its number, the green speed with its caption.
 void PuttingInfo(Transform* t) {
     RectTransform* holder =
-        Holder(t, "PuttingInfo", {0.0f, 1.0f}, {20.0f, -20.0f}, {360.0f, 120.0f});
+        Holder(t, "PuttingInfo", {0.0f, 0.0f}, {20.0f, 20.0f}, {360.0f, 120.0f});
     auto* info = holder->gameObject()->AddComponent<GamePlay_PuttingPracticeOption>();
     Image* mesh = AddPanel(holder->transform(), {.name = "Mesh", .stretch = true}, kFrameColor);
     info->m_Mesh = Of(mesh);
@@ -180,10 +174,10 @@ void PuttingInfo(Transform* t) {
         AddLabel(m, {.name = "DistText", .position = {-10.0f, -32.0f}, .size = {110.0f, 34.0f}},
                  {.fontSize = 24}));
     const int lang = GolfDocment::gPlay.GetLangMode();
-    AddLabel(m, {.name = "SpeedCap", .position = {110.0f, 22.0f}, .size = {120.0f, 34.0f}},
+    AddLabel(m, {.name = "SpeedCap", .position = {112.0f, 24.0f}, .size = {124.0f, 60.0f}},
              {.fontSize = 18, .text = GolfSetupText::GreenSpeed(lang)});
     info->m_Speed_Text = Handle<Text>(
-        AddLabel(m, {.name = "SpeedText", .position = {110.0f, -24.0f}, .size = {120.0f, 40.0f}},
+        AddLabel(m, {.name = "SpeedText", .position = {112.0f, -30.0f}, .size = {124.0f, 48.0f}},
                  {.fontSize = 30}));
 }
 
@@ -196,24 +190,35 @@ void RegisterGolfPracticeScenes() {
     SceneManager::Register(GamePlay_MiniPutHoleDist::kSceneName, BuildGamePlayMiniPutHoleDist);
 }
 
-// The range's controller with its panels: the level label at the top left, the player in the
-// middle, the flight traces at the upper right, the hit mode and the exit at the bottom.
+// The range's controller with its panels: the level label and the flight traces at the upper
+// left, the shot's results and its distance in flight at the top, the hit mode and the exit at
+// the bottom.
 void BuildGamePlayLong() {
     GameObject* root = GameObject::Create(GamePlay_Long::kObjectName);
     GameObject* hud = CreateCanvas(root->transform(), "HudPanels", kScreenOrder);
     GameModeDlg_UserLevel* level = AddUserLevel(hud->transform());
     GameModeDlg_LongLocus* locus = AddLongLocusPanel(root);
+    // The traces at the upper left, under the level label: the touch swing's circle holds the
+    // right of the screen.
+    if (Transform* back = locus->transform()->Find("Back")) {
+        RectTransform* rt = RectTransform::Of(back->gameObject());
+        rt->setAnchorMin({0.0f, 1.0f});
+        rt->setAnchorMax({0.0f, 1.0f});
+        rt->setPivot({0.0f, 1.0f});
+        rt->setAnchoredPosition({20.0f, -90.0f});
+    }
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     Transform* t = canvas->transform();
     auto* scene = root->AddComponent<GamePlay_Long>();
     scene->m_DlgUserLevel = level->m_Mesh;
     scene->m_DlgLocus = Of(locus);
     scene->m_DlgPlayer = Empty(t, "DlgPlayer");
-    // Below the player's name: the last drive's results at a ready ball, the distance in flight.
-    scene->m_DlgResult = ReadoutPanel(t, "DlgResult", {0.0f, -70.0f});
-    GolfReadoutPanels::AddResult1(scene->m_DlgResult.get());
-    scene->m_DlgDist = ReadoutPanel(t, "DlgDist", {0.0f, -70.0f});
-    GolfReadoutPanels::AddLongDist(scene->m_DlgDist.get());
+    GameObject* result = Placed(t, "DlgResult", {0.5f, 1.0f}, {0.0f, -20.0f});
+    GolfReadoutPanels::AddResult1(result);
+    scene->m_DlgResult = Handle<GameObject>(result);
+    GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {0.0f, -150.0f});
+    GolfReadoutPanels::AddLongDist(dist);
+    scene->m_DlgDist = Handle<GameObject>(dist);
     scene->m_DlgClub = Empty(t, "DlgClub");
     scene->m_DlgBatter = Empty(t, "DlgBatter");
     scene->m_DlgClubAnalysis = Empty(t, "DlgClubAnalysis");
@@ -222,12 +227,11 @@ void BuildGamePlayLong() {
     scene->m_DlgShotCount = Empty(t, "DlgShotCount");
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
-    UserInfo(t);
     AddClubAnalysisObject();
 }
 
 // The putting practice with its bars at the lower right (the green button opens the putting
-// green panel), the info panel, green map and profile at the left.
+// green panel), the info panel at the lower left and the read-outs above.
 void BuildGamePlayPutting() {
     GameObject* root = GameObject::Create(GamePlay_PuttingPractice::kObjectName);
     GameObject* hud = CreateCanvas(root->transform(), "HudPanels", kScreenOrder);
@@ -236,11 +240,8 @@ void BuildGamePlayPutting() {
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     Transform* t = canvas->transform();
     PuttingInfo(t);
-    UserInfo(t);
-    GreenMap(t, {20.0f, -160.0f});
-    TerrainSide(t, {20.0f, 40.0f});
-    root->AddComponent<GamePlay_PuttingPractice>();
     GolfReadoutPanels::AddPuttingPracticePanels(root);
+    root->AddComponent<GamePlay_PuttingPractice>();
     AddClubAnalysisObject();
 }
 

@@ -10,6 +10,7 @@
 #include "gateball/GamePlay_GateBallSenPlay.h"
 #include "gateball/GameSelect01.h"
 #include "gateball/GateBallPlay.h"
+#include "golf/GolfBallObject.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "model/GolfShot.h"
@@ -83,6 +84,13 @@ class MenuFixture : public ::testing::Test {
     static bool HoleLoaded() {
         const auto* loader = Find<GamePlay_Base>("GamePlay_Base");
         return loader != nullptr && loader->m_LoadState == GamePlay_Base::kLoadedState;
+    }
+    // The play root with the golf ball and the loader's scratch folder, as a golf hole needs.
+    GameObject* BuildGolfPlayRoot() const {
+        std::filesystem::create_directories(Play("Loading"));
+        GameObject* root = BuildPlayRoot();
+        BuildGolfBall(root->transform());
+        return root;
     }
     // The first component T on the named object, or null.
     template <class T>

@@ -79,9 +79,7 @@ class GolfHoleEndToEnd : public MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        std::filesystem::create_directories(Play("Loading"));
-        GameObject* root = BuildPlayRoot();
-        BuildGolfBall(root->transform());
+        BuildGolfPlayRoot();
     }
 
     void StepUntilLoaded() {

@@ -5,7 +5,6 @@
 #include "gateball/MenuFixture.h"
 #include "golf/GamePlay_PuttingPractice.h"
 #include "golf/GamePlay_Stroke.h"
-#include "golf/GolfBallObject.h"
 #include "hud/GameModeDlg_Dist00.h"
 #include "hud/GameModeDlg_Result1.h"
 #include "hud/GameModeDlg_Result3.h"
@@ -39,8 +38,7 @@ class GolfReadoutPlayTest : public MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        std::filesystem::create_directories(Play("Loading"));
-        BuildGolfBall(BuildPlayRoot()->transform());
+        BuildGolfPlayRoot();
         ASSERT_TRUE(h_.LoadScene(GameSelect01::kSceneName));
         h_.Step();
         ASSERT_TRUE(h_.TapWidget("GameSelect01/BackImg/Golf"));
