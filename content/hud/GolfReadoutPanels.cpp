@@ -359,7 +359,7 @@ void AddPuttingPracticePanels(GameObject* screenRoot) {
     auto* title = AddSliding<GameModeDlg_Title02>(t,
                                                   {.name = "Title02",
                                                    .anchor = {0.0f, 1.0f},
-                                                   .position = {20.0f, -280.0f},
+                                                   .position = {20.0f, -20.0f},
                                                    .size = {300.0f, 60.0f}},
                                                   titleBody);
     title->m_ShotCount = Handle<Text>(Label(titleBody,

@@ -34,7 +34,7 @@ GameModeDlg_LongDist* AddLongDist(GameObject* panel);
 GameModeDlg_MiniDist1* AddMiniDist1(GameObject* panel);
 
 // The putting practice's read-outs on a canvas of their own under the scene's root: the title
-// bar with the shot count at the left below the green map, the result rows (and in their place
+// bar with the shot count at the top left, the result rows (and in their place
 // the shot distance while the ball is in play) at the top middle, the set distance and height
 // and the random target distance at the top right, and the top view of the last ten stops
 // around the cup at the right.
