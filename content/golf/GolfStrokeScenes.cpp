@@ -9,6 +9,7 @@
 #include "golf/GamePlay_StrokeUsers.h"
 #include "golf/GolfPlayWidgets.h"
 #include "golf/GolfScenes.h"
+#include "hud/GolfReadoutPanels.h"
 #include "hud/HudPanels.h"
 #include "kit/LangCaption.h"
 #include "kit/WidgetKit.h"
@@ -49,6 +50,11 @@ Handle<Text> Label(Transform* at, const std::string& name, Vector2 position, Vec
                    int fontSize) {
     return Handle<Text>(
         AddLabel(at, {.name = name, .position = position, .size = size}, {.fontSize = fontSize}));
+}
+
+// A read-out's panel object hanging from the top of the screen; the read-out sizes it.
+Handle<GameObject> ReadoutPanel(Transform* root, const char* name, Vector2 position) {
+    return Of(AddWidget(root, {.name = name, .anchor = {0.5f, 1.0f}, .position = position}));
 }
 
 // The hole title at the top left: course name, hole line and the column captions.
@@ -135,10 +141,18 @@ void BuildStrokeScene(bool putting) {
     root->SetActive(false);
     auto* scene = root->AddComponent<Scene>();
     Transform* r = root->transform();
-    scene->m_DlgDist1 = AddEmpty(r, "DlgDist1");
-    scene->m_DlgDist2 = AddEmpty(r, "DlgDist2");
-    scene->m_DlgResult1 = AddEmpty(r, "DlgResult1");
-    scene->m_DlgResult2 = AddEmpty(r, "DlgResult2");
+    // The read-outs right of the hole title: the distances in play or at the ball at the top,
+    // the last shot's results below them.
+    scene->m_DlgDist1 = ReadoutPanel(r, "DlgDist1", {170.0f, -10.0f});
+    GolfReadoutPanels::AddStrokeDist(scene->m_DlgDist1.get());
+    scene->m_DlgDist2 = ReadoutPanel(r, "DlgDist2", {170.0f, -10.0f});
+    GolfReadoutPanels::AddStrokeReady(scene->m_DlgDist2.get());
+    scene->m_DlgResult1 = ReadoutPanel(r, "DlgResult1", {162.0f, -120.0f});
+    GolfReadoutPanels::AddResult1(scene->m_DlgResult1.get());
+    // Lower, so that while no shot is recorded both stand parked one above the other, clear of
+    // the help text at the left and the touch swing's arrow at the right.
+    scene->m_DlgResult2 = ReadoutPanel(r, "DlgResult2", {82.0f, -300.0f});
+    GolfReadoutPanels::AddResult2(scene->m_DlgResult2.get());
     scene->m_DlgMulligan = AddEmpty(r, "DlgMulligan");
     scene->m_DlgBatter = AddEmpty(r, "DlgBatter");
     scene->m_DlgClubAnalysis = AddEmpty(r, "DlgClubAnalysis");

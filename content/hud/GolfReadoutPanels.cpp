@@ -46,7 +46,10 @@ constexpr Color kGaugeFill{0.98f, 0.54f, 0.33f, 1.0f};
 // pointing up.
 constexpr const char* kCircleSprite = "02_Ui/Circle";
 constexpr const char* kArrowSprite = "02_Ui/ArrowHead";
-constexpr float kColumn = 120.0f;  // px of one measure of the result panels
+constexpr float kColumn = 112.0f;        // px of one measure of the result panels
+constexpr float kColumnHeight = 100.0f;  // px
+// The full-shot result panel: two rows of measures.
+constexpr Vector2 kResultSize{4.0f * kColumn + 16.0f, 2.0f * kColumnHeight + 12.0f};
 constexpr float kRowHeight = 40.0f;
 constexpr float kRowWidth = 340.0f;
 
@@ -59,8 +62,20 @@ Handle<GameObject> H(GameObject* object) {
 }
 
 // The panel object sized for its read-out, with a backdrop unless the scene gave it one.
+// The panel object given `size`; one that stretched over its parent stands at its middle.
+void SetSize(GameObject* panel, Vector2 size) {
+    RectTransform* rect = RectTransform::Of(panel);
+    if (rect->anchorMin() != rect->anchorMax()) {
+        rect->setAnchorMin({0.5f, 0.5f});
+        rect->setAnchorMax({0.5f, 0.5f});
+        rect->setPivot({0.5f, 0.5f});
+        rect->setAnchoredPosition({});
+    }
+    rect->setSizeDelta(size);
+}
+
 Transform* Sized(GameObject* panel, Vector2 size) {
-    RectTransform::Of(panel)->setSizeDelta(size);
+    SetSize(panel, size);
     if (panel->GetComponent<Image>() == nullptr) {
         panel->AddComponent<Image>()->setColor(kPanelColor);
     }
@@ -105,24 +120,27 @@ struct Column {
     Vector2 below{};  // px, the place under the value
 };
 
-Column AddColumn(Transform* body, int index, int count, const std::string& title,
+// Column `index` of `count` in row `row` of `rows`: rows of columns centred in the panel.
+Vector2 ColumnAt(int index, int count, int row, int rows) {
+    return {(static_cast<float>(index) - 0.5f * static_cast<float>(count - 1)) * kColumn,
+            (0.5f * static_cast<float>(rows - 1) - static_cast<float>(row)) * kColumnHeight};
+}
+
+Column AddColumn(Transform* body, Vector2 at, const std::string& title,
                  HudReadout::TextPair* unit) {
-    const float x = (static_cast<float>(index) - 0.5f * static_cast<float>(count - 1)) * kColumn;
-    RectTransform* cell = AddWidget(body, {.name = "Column" + std::to_string(index),
-                                           .position = {x, 0.0f},
-                                           .size = {kColumn - 6.0f, 110.0f}});
+    const float w = kColumn - 6.0f;
+    RectTransform* cell =
+        AddWidget(body, {.name = "Column", .position = at, .size = {w, kColumnHeight}});
     Column c;
     c.at = cell->transform();
     c.title =
-        Pair(c.at, {.name = "Cap", .position = {0.0f, 38.0f}, .size = {kColumn - 6.0f, 26.0f}}, 16,
-             kTitleColor);
+        Pair(c.at, {.name = "Cap", .position = {0.0f, 34.0f}, .size = {w, 26.0f}}, 14, kTitleColor);
     HudReadout::SetPair(c.title, title);
-    c.value =
-        Pair(c.at, {.name = "Num", .position = {0.0f, 2.0f}, .size = {kColumn - 6.0f, 40.0f}}, 28);
-    c.below = {0.0f, -36.0f};
+    c.value = Pair(c.at, {.name = "Num", .position = {0.0f, 2.0f}, .size = {w, 40.0f}}, 28);
+    c.below = {0.0f, -34.0f};
     if (unit != nullptr) {
-        *unit = Pair(c.at, {.name = "Unit", .position = c.below, .size = {kColumn - 6.0f, 26.0f}},
-                     16, kTitleColor);
+        *unit =
+            Pair(c.at, {.name = "Unit", .position = c.below, .size = {w, 26.0f}}, 16, kTitleColor);
     }
     return c;
 }
@@ -204,7 +222,7 @@ GameModeDlg_StrokeDist* AddStrokeDist(GameObject* panel) {
 }
 
 GameModeDlg_StrokeDist2* AddStrokeReady(GameObject* panel) {
-    RectTransform::Of(panel)->setSizeDelta({500.0f, 100.0f});
+    SetSize(panel, {500.0f, 100.0f});
     Transform* at = panel->transform();
 
     Image* info = AddPanel(at,
@@ -243,31 +261,37 @@ GameModeDlg_StrokeDist2* AddStrokeReady(GameObject* panel) {
 }
 
 GameModeDlg_Result1* AddResult1(GameObject* panel) {
-    Transform* at = Sized(panel, {7.0f * kColumn + 20.0f, 120.0f});
+    // Two rows: distance, side angle, launch angle, ball speed; club speed and the spins.
+    Transform* at = Sized(panel, kResultSize);
     auto* result = panel->AddComponent<GameModeDlg_Result1>();
     const int lang = Lang();
-    const Column dist = AddColumn(at, 0, 7, GolfLangString::Distance(lang), &result->m_DistanceCap);
+    const Column dist =
+        AddColumn(at, ColumnAt(0, 4, 0, 2), GolfLangString::Distance(lang), &result->m_DistanceCap);
     result->m_DistanceNum = dist.value;
-    const Column side = AddColumn(at, 1, 7, GolfLangString::BallLeftRightAngle(lang), nullptr);
+    const Column side =
+        AddColumn(at, ColumnAt(1, 4, 0, 2), GolfLangString::BallLeftRightAngle(lang), nullptr);
     result->m_AngleSideCap = side.title;
     result->m_AngleSideNum = side.value;
     result->m_AngleSideImg = SideMarks(side.at, side.below);
-    const Column up = AddColumn(at, 2, 7, GolfLangString::BallStartAngle(lang), nullptr);
+    const Column up =
+        AddColumn(at, ColumnAt(2, 4, 0, 2), GolfLangString::BallStartAngle(lang), nullptr);
     result->m_AngleUpCap = up.title;
     result->m_AngleUpNum = up.value;
-    const Column ball =
-        AddColumn(at, 3, 7, GolfLangString::BallSpeed(lang), &result->m_SpeedBallCap);
+    const Column ball = AddColumn(at, ColumnAt(3, 4, 0, 2), GolfLangString::BallSpeed(lang),
+                                  &result->m_SpeedBallCap);
     result->m_SpeedBallNum = ball.value;
-    const Column club =
-        AddColumn(at, 4, 7, GolfLangString::ClubSpeed(lang), &result->m_SpeedClubCap);
+    const Column club = AddColumn(at, ColumnAt(0, 3, 1, 2), GolfLangString::ClubSpeed(lang),
+                                  &result->m_SpeedClubCap);
     result->m_SpeedClubNum = club.value;
-    const Column back = AddColumn(at, 5, 7, GolfLangString::BackSpin(lang), nullptr);
+    const Column back =
+        AddColumn(at, ColumnAt(1, 3, 1, 2), GolfLangString::BackSpin(lang), nullptr);
     result->m_SpinBackCap = back.title;
     result->m_SpinBackNum = back.value;
     result->m_SpinBackImg = {
         H(Mark(back.at, "Mark0", back.below, 16.0f, kCircleSprite, 0.0f, kMarkColor)->gameObject()),
         H(Mark(back.at, "Mark1", back.below, 20.0f, kArrowSprite, 0.0f, kMarkColor)->gameObject())};
-    const Column spin = AddColumn(at, 6, 7, GolfLangString::SideSpin(lang), nullptr);
+    const Column spin =
+        AddColumn(at, ColumnAt(2, 3, 1, 2), GolfLangString::SideSpin(lang), nullptr);
     result->m_SpinSideCap = spin.title;
     result->m_SpinSideNum = spin.value;
     result->m_SpinSideImg = SideMarks(spin.at, spin.below);
@@ -275,20 +299,22 @@ GameModeDlg_Result1* AddResult1(GameObject* panel) {
 }
 
 GameModeDlg_Result2* AddResult2(GameObject* panel) {
-    Transform* at = Sized(panel, {4.0f * kColumn + 20.0f, 120.0f});
+    Transform* at = Sized(panel, {4.0f * kColumn + 8.0f, kColumnHeight + 12.0f});
     auto* result = panel->AddComponent<GameModeDlg_Result2>();
     const int lang = Lang();
-    const Column dist = AddColumn(at, 0, 4, GolfLangString::Distance(lang), &result->m_DistCap);
+    const Column dist =
+        AddColumn(at, ColumnAt(0, 4, 0, 1), GolfLangString::Distance(lang), &result->m_DistCap);
     result->m_DistNum = dist.value;
-    const Column side = AddColumn(at, 1, 4, GolfLangString::BallLeftRightAngle(lang), nullptr);
+    const Column side =
+        AddColumn(at, ColumnAt(1, 4, 0, 1), GolfLangString::BallLeftRightAngle(lang), nullptr);
     result->m_AngleSideCap = side.title;
     result->m_AngleSideNum = side.value;
     result->m_AngleSideImg = SideMarks(side.at, side.below);
-    const Column ball =
-        AddColumn(at, 2, 4, GolfLangString::BallSpeed(lang), &result->m_SpeedBallCap);
+    const Column ball = AddColumn(at, ColumnAt(2, 4, 0, 1), GolfLangString::BallSpeed(lang),
+                                  &result->m_SpeedBallCap);
     result->m_SpeedBallNum = ball.value;
-    const Column club =
-        AddColumn(at, 3, 4, GolfLangString::ClubSpeed(lang), &result->m_SpeedClubCap);
+    const Column club = AddColumn(at, ColumnAt(3, 4, 0, 1), GolfLangString::ClubSpeed(lang),
+                                  &result->m_SpeedClubCap);
     result->m_SpeedClubNum = club.value;
     return result;
 }
@@ -352,8 +378,8 @@ void AddPuttingPracticePanels(GameObject* screenRoot) {
 
     Image* infoBody = AddPanel(t,
                                {.name = "PracticeInfo1",
-                                .anchor = {0.5f, 1.0f},
-                                .position = {0.0f, -20.0f},
+                                .anchor = {1.0f, 1.0f},
+                                .position = {-140.0f, -20.0f},
                                 .size = {300.0f, 80.0f}},
                                kPanelColor);
     auto* info = infoBody->gameObject()->AddComponent<GameModeDlg_PuttingPracticeInfo1>();
@@ -375,7 +401,7 @@ void AddPuttingPracticePanels(GameObject* screenRoot) {
     auto* dist00 = AddSliding<GameModeDlg_Dist00>(t,
                                                   {.name = "Dist00",
                                                    .anchor = {0.5f, 1.0f},
-                                                   .position = {0.0f, -110.0f},
+                                                   .position = {0.0f, -70.0f},
                                                    .size = {360.0f, 56.0f}},
                                                   distBody);
     dist00->m_DistMove = Handle<Text>(Label(distBody, {.name = "Text", .stretch = true}, 30));
@@ -385,8 +411,8 @@ void AddPuttingPracticePanels(GameObject* screenRoot) {
     const ButtonParts target = AddButton(
         dist01Holder->transform(),
         {.name = "Dist01",
-         .anchor = {0.5f, 1.0f},
-         .position = {0.0f, -110.0f},
+         .anchor = {1.0f, 1.0f},
+         .position = {-240.0f, -110.0f},
          .size = {200.0f, 56.0f}},
         kPanelColor, {.fontSize = 30}, Calls(dist01, &GameModeDlg_Dist01::ButClick_TargetDistance));
     dist01->m_Mesh = H(target.button->gameObject());
@@ -395,8 +421,8 @@ void AddPuttingPracticePanels(GameObject* screenRoot) {
     Transform* resultBody = nullptr;
     auto* result = AddSliding<GameModeDlg_Result3>(t,
                                                    {.name = "Result3",
-                                                    .anchor = {0.0f, 1.0f},
-                                                    .position = {20.0f, -100.0f},
+                                                    .anchor = {0.5f, 1.0f},
+                                                    .position = {0.0f, -70.0f},
                                                     .size = {kRowWidth, 5.0f * kRowHeight + 70.0f}},
                                                    resultBody);
     const float top = -8.0f;
@@ -416,7 +442,7 @@ void AddPuttingPracticePanels(GameObject* screenRoot) {
     Image* view = AddPanel(t,
                            {.name = "Target01",
                             .anchor = {1.0f, 1.0f},
-                            .position = {-20.0f, -330.0f},
+                            .position = {-40.0f, -330.0f},
                             .size = {180.0f, 180.0f}},
                            kPanelColor);
     view->setRaycastTarget(false);

@@ -24,7 +24,9 @@ GameModeDlg_StrokeDist* AddStrokeDist(GameObject* panel);
 GameModeDlg_StrokeDist2* AddStrokeReady(GameObject* panel);
 // Stroke scenes `m_DlgResult1`, long drive `m_DlgResult`: the full-shot results.
 GameModeDlg_Result1* AddResult1(GameObject* panel);
-// Stroke scenes `m_DlgResult2`: the putt results.
+// Stroke scenes `m_DlgResult2`: the putt results. While no shot is recorded the scene shows
+// both result panels, each parked below its place: the putt panel belongs where its parked
+// place stays clear of the full-shot panel's.
 GameModeDlg_Result2* AddResult2(GameObject* panel);
 // Long drive `m_DlgDist`.
 GameModeDlg_LongDist* AddLongDist(GameObject* panel);
@@ -32,9 +34,10 @@ GameModeDlg_LongDist* AddLongDist(GameObject* panel);
 GameModeDlg_MiniDist1* AddMiniDist1(GameObject* panel);
 
 // The putting practice's read-outs on a canvas of their own under the scene's root: the title
-// bar with the shot count at the top left, the set distance and height at the top middle with
-// the shot distance and the random target distance below it, the result rows at the left and
-// the top view of the last ten stops around the cup at the right.
+// bar with the shot count at the top left, the result rows (and in their place
+// the shot distance while the ball is in play) at the top middle, the set distance and height
+// and the random target distance at the top right, and the top view of the last ten stops
+// around the cup at the right.
 void AddPuttingPracticePanels(GameObject* screenRoot);
 
 // The gateball practice's result rows (distance moved, to the goal pole, side angle, tempo)

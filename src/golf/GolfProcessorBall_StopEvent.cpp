@@ -63,20 +63,6 @@ void AddRecord(const GolfTempData01& record) {
     GolfDocment::gTempMgr.PutResult_ListMaxDel(GolfProcessorBall::kResultKeep);
 }
 
-// A speed in the ball-speed unit of the options: 0 km/h, 1 mph, 3 ft/s, any other m/s.
-float SpeedInUnit(float mps, int unit) {
-    switch (unit) {
-        case 0:
-            return GolfUtil::MetersPerSecond_KilometresPerHour(mps);
-        case 1:
-            return GolfUtil::MetersPerSecond_MilesPerHour(mps);
-        case 3:
-            return GolfUtil::MetersPerSecond_FootPerSecond(mps);
-        default:
-            return mps;
-    }
-}
-
 }  // namespace
 
 std::string_view GolfProcessorBall::ScoreBanner(int t) {
@@ -281,12 +267,18 @@ void GolfProcessorBall::BallStateStop_TTSCheck(GolfUser& user) {
     }
     if (option.m_TTS_BallSpeed) {
         text += GolfLangString::TTS_BallSpeed(
-            lang, FormatNumber(SpeedInUnit(last.m_Shot_SpeedBall * 0.65f, speedUnit), "0.0"),
+            lang,
+            FormatNumber(
+                GolfUtil::MetersPerSecond_SpeedUnit(last.m_Shot_SpeedBall * 0.65f, speedUnit),
+                "0.0"),
             speedUnit);
     }
     if (option.m_TTS_ClubSpeed) {
         text += GolfLangString::TTS_ClubSpeed(
-            lang, FormatNumber(SpeedInUnit(last.m_Shot_SpeedClub * 0.65f, speedUnit), "0.0"),
+            lang,
+            FormatNumber(
+                GolfUtil::MetersPerSecond_SpeedUnit(last.m_Shot_SpeedClub * 0.65f, speedUnit),
+                "0.0"),
             speedUnit);
     }
     if (option.m_TTS_SwingTempo) {

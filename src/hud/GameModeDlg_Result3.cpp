@@ -5,9 +5,11 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/widgets/Text.h"
 #include "services/GolfLangString.h"
+#include "services/GolfUtil.h"
 
 using _GolfLib::GolfDocment;
 using _GolfLib::GolfLangString;
+using _GolfLib::GolfUtil;
 
 namespace {
 
@@ -20,8 +22,9 @@ std::string SpeedValue(const _GolfLib::GolfTempData01* record, float metresPerSe
     if (record == nullptr) {
         return "0.0";
     }
-    return FormatNumber(HudReadout::SpeedInUnit(HudReadout::kShownSpeed * metresPerSecond, unit),
-                        "0.0") +
+    return FormatNumber(
+               GolfUtil::MetersPerSecond_SpeedUnit(HudReadout::kShownSpeed * metresPerSecond, unit),
+               "0.0") +
            " <size=20>" + HudReadout::SpeedWord(unit) + "</size>";
 }
 

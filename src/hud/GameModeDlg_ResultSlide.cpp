@@ -7,8 +7,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "services/GolfUtil.h"
 
 using _GolfLib::GolfDocment;
+using _GolfLib::GolfUtil;
 
 void GameModeDlg_ResultSlide::ShowAni_Init() {
     m_ShowAniPos = transform()->localPosition();
@@ -64,5 +66,6 @@ void GameModeDlg_ResultSlide::AngleSide_Set(const std::array<Handle<GameObject>,
 
 void GameModeDlg_ResultSlide::Speed_Set(const HudReadout::TextPair& value, float metresPerSecond,
                                         int unit) {
-    HudReadout::SetPair(value, FormatNumber(HudReadout::SpeedInUnit(metresPerSecond, unit), "0.0"));
+    HudReadout::SetPair(
+        value, FormatNumber(GolfUtil::MetersPerSecond_SpeedUnit(metresPerSecond, unit), "0.0"));
 }

@@ -67,9 +67,9 @@ void GameModeDlg_Target01::Place(const Handle<Image>& mark, const Vector3& world
     if (image == nullptr) {
         return;
     }
-    Transform* t = image->transform();
+    // The panel's own depth: the offset lies in the screen's plane.
     const Vector3 at = transform()->position() + GetImgLocalPos(world);
-    t->setPosition({at.x, at.y, t->position().z});
+    image->transform()->setPosition(at);
     image->gameObject()->SetActive(GetImgShow(at));
 }
 

@@ -67,19 +67,6 @@ std::string HeightMark(float height, int size) {
     return "<size=" + std::to_string(size) + "><color=" + colour + ">" + mark + "</color></size>";
 }
 
-float SpeedInUnit(float metresPerSecond, int speedUnit) {
-    switch (speedUnit) {
-        case 0:
-            return GolfUtil::MetersPerSecond_KilometresPerHour(metresPerSecond);
-        case 1:
-            return GolfUtil::MetersPerSecond_MilesPerHour(metresPerSecond);
-        case 3:
-            return GolfUtil::MetersPerSecond_FootPerSecond(metresPerSecond);
-        default:
-            return metresPerSecond;
-    }
-}
-
 std::string SpeedWord(int speedUnit) {
     switch (speedUnit) {
         case 0:

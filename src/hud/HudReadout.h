@@ -46,8 +46,8 @@ std::string HeightMark(float height, int size);
 // The share of a stored shot speed that the putting result panels show.
 inline constexpr float kShownSpeed = 0.65f;
 
-// A speed in the result panels' unit: 0 km/h, 1 mph, 3 ft/s, every other code m/s.
-float SpeedInUnit(float metresPerSecond, int speedUnit);
+// The word of a speed unit as the result panels show it (GolfUtil::MetersPerSecond_SpeedUnit
+// converts): 0 km/h, 1 mph, 3 ft/s, every other code m/s.
 std::string SpeedWord(int speedUnit);
 
 // 0 for exactly 0, 1 above, 2 below: the mark of a signed measure.

@@ -303,6 +303,18 @@ float GolfUtil::MetersPerSecond_MilesPerHour(float mps) {
 float GolfUtil::MetersPerSecond_FootPerSecond(float mps) {
     return mps * 3.28084f;
 }
+float GolfUtil::MetersPerSecond_SpeedUnit(float mps, int unit) {
+    switch (unit) {
+        case 0:
+            return MetersPerSecond_KilometresPerHour(mps);
+        case 1:
+            return MetersPerSecond_MilesPerHour(mps);
+        case 3:
+            return MetersPerSecond_FootPerSecond(mps);
+        default:
+            return mps;
+    }
+}
 
 int GolfUtil::AddMin(int n, int k, int min) {
     return std::max(n - k, min);

@@ -73,6 +73,9 @@ class GolfUtil {
     static float MetersPerSecond_KilometresPerHour(float mps);
     static float MetersPerSecond_MilesPerHour(float mps);
     static float MetersPerSecond_FootPerSecond(float mps);
+    // A speed in speed unit code `unit` as the shot results show it: 0 km/h, 1 mph, 3 ft/s,
+    // any other code m/s.
+    static float MetersPerSecond_SpeedUnit(float mps, int unit);
 
     // n - k, not below min; n + k, not above max.
     static int AddMin(int n, int k, int min);

@@ -9,13 +9,16 @@
 
 #include "ContentRegistry.h"
 #include "gateball/GamePlay_GateBallSenPlay.h"
+#include "gateball/GameSelect01.h"
 #include "gateball/GateBallPlay.h"
 #include "golf/GolfBallObject.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
+#include "model/GolfShot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/os/AppPaths.h"
+#include "play/GamePlay_Base.h"
 #include "play/GolfProcessorMain.h"
 #include "play/PlayProcessors.h"
 #include "services/SoundManager.h"
@@ -62,6 +65,28 @@ class MenuFixture : public ::testing::Test {
         BuildGateBallPlay(*root);
         return root;
     }
+    // The menu over the persistent main root, ready for a player's tap.
+    void OpenMenuForPlay() {
+        std::filesystem::create_directories(Play("Loading"));
+        BuildPlayRoot();
+        ASSERT_TRUE(h_.LoadScene(GameSelect01::kSceneName));
+        h_.Step();
+    }
+    // Taps the menu's button at `path` and runs frames until the hole loader is done; false
+    // when it never is.
+    bool PlayFromMenu(const char* path) {
+        if (!h_.TapWidget(path)) {
+            return false;
+        }
+        for (int guard = 0; guard < 2000 && !HoleLoaded(); ++guard) {
+            h_.Step(1, 0.5f);
+        }
+        return HoleLoaded();
+    }
+    static bool HoleLoaded() {
+        const auto* loader = Find<GamePlay_Base>("GamePlay_Base");
+        return loader != nullptr && loader->m_LoadState == GamePlay_Base::kLoadedState;
+    }
     // The play root with the golf ball and the loader's scratch folder, as a golf hole needs.
     GameObject* BuildGolfPlayRoot() const {
         std::filesystem::create_directories(Play("Loading"));
@@ -84,6 +109,17 @@ class MenuFixture : public ::testing::Test {
         }
         h_.Drag(pull->from, pull->to, 6);
         return true;
+    }
+    // Publishes a shot as the swing analysis does: launched at `front` degrees, straight and
+    // without spin, at `speed` (also its launch speed).
+    static void PublishShot(float front, float speed) {
+        ASSERT_TRUE(_GolfLib::GolfDocment::gShotData.Publish([&](_GolfLib::GolfShot& s) {
+            s.SetAngle(front, 0.0f);
+            s.SetSpin(0.0f, 0.0f);
+            s.m_Speed_Ball = speed;
+            s.m_SpeedEx_World = speed;
+            s.m_RunApproach = false;
+        }));
     }
     int Clicks() const {
         int n = 0;

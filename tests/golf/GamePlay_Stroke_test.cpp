@@ -18,6 +18,7 @@
 #include "golf/GamePlay_StrokePutting.h"
 #include "golf/GamePlay_StrokeUser.h"
 #include "golf/GamePlay_StrokeUsers.h"
+#include "hud/GameModeDlg_Result2.h"
 #include "hud/GamePlay_ClubAnalysis.h"
 #include "model/GolfBallState.h"
 #include "model/GolfClub.h"
@@ -348,8 +349,10 @@ TEST_F(StrokeSceneTest, ResultPanelsDropAndSwapByTheNewestShot) {
     GameObject& r1 = *scene->m_DlgResult1;
     GameObject& r2 = *scene->m_DlgResult2;
     const Vector3 down{0.0f, GamePlay_StrokeBase::kResultDrop, 0.0f};
+    // The putt panel's own slide parks it lower still, after the scene has lowered it.
+    const Vector3 parked2{0.0f, GameModeDlg_Result2::kParked, 0.0f};
     EXPECT_EQ(r1.transform()->position(), scene->m_DlgResultPos1 - down);
-    EXPECT_EQ(r2.transform()->position(), scene->m_DlgResultPos2 - down);
+    EXPECT_EQ(r2.transform()->position(), scene->m_DlgResultPos2 - parked2);
     EXPECT_TRUE(r1.activeSelf());
     EXPECT_TRUE(r2.activeSelf());
 
@@ -359,8 +362,14 @@ TEST_F(StrokeSceneTest, ResultPanelsDropAndSwapByTheNewestShot) {
     h_.Step();
     EXPECT_FALSE(r1.activeSelf());
     EXPECT_TRUE(r2.activeSelf());
-    EXPECT_EQ(r1.transform()->position(), scene->m_DlgResultPos1 - down);
-    EXPECT_EQ(r2.transform()->position(), scene->m_DlgResultPos2 - down) << "stays lowered";
+    EXPECT_EQ(r1.transform()->position(), scene->m_DlgResultPos1 - down) << "stays lowered";
+    // The shown putt panel stays where the scene left it until its own slide, which starts now
+    // from the whole slide below.
+    const Vector3 at = r2.transform()->position();
+    EXPECT_FLOAT_EQ(at.x, scene->m_DlgResultPos2.x);
+    EXPECT_NEAR(at.y,
+                scene->m_DlgResultPos2.y - GameModeDlg_Result2::kSlide * (1.0f - 1.0f / 60.0f),
+                1e-3f);
 
     GolfTempData01 drive;
     drive.m_Club = static_cast<int>(_GOLF_CLUB::DRIVER);

@@ -128,7 +128,7 @@ class GolfHoleEndToEnd : public MenuFixture {
         const auto p2 = terrain.RayPosDir_GetArea(ball + Vector3{0.0f, 500.0f, 0.0f} + dir * 0.1f);
         ASSERT_TRUE(p1 && p2);
         const float loft = degrees + GolfProcessorBall::LaunchSlope(p1->m_Pos, p2->m_Pos, false);
-        Shoot(degrees, SpeedToReach(distance, rise, loft));
+        PublishShot(degrees, SpeedToReach(distance, rise, loft));
     }
 
     // Slot 0's pitch from 15 m outside the hole's first pond into its middle, from the side
@@ -158,16 +158,6 @@ class GolfHoleEndToEnd : public MenuFixture {
         ball.m_Shot_Pos = at;
         h_.Step();
         ASSERT_FALSE(ball.Event_GetReady());
-    }
-
-    static void Shoot(float front, float speed) {
-        ASSERT_TRUE(GolfDocment::gShotData.Publish([&](GolfShot& s) {
-            s.SetAngle(front, 0.0f);
-            s.SetSpin(0.0f, 0.0f);
-            s.m_Speed_Ball = speed;
-            s.m_SpeedEx_World = speed;
-            s.m_RunApproach = false;
-        }));
     }
 
     static GolfBall& Ball() { return GolfDocment::gUser.UserData_GetSlot(0)->GetBallData(); }
@@ -296,7 +286,7 @@ TEST_F(GolfHoleEndToEnd, AfterGateBallPracticeTheGolfBallFliesOnAStrokeHole) {
     EXPECT_TRUE(BallObject()->activeInHierarchy());
     EXPECT_TRUE(h_.IsShown("MainProcessor/BALL/Ball/BallMesh11"));
     const Vector3 from = BallObject()->transform()->position();
-    Shoot(30.0f, 30.0f);
+    PublishShot(30.0f, 30.0f);
     h_.Step(60);
     EXPECT_EQ(Ball().GetState(), static_cast<int>(_BALL_STATE::MOVE));
     const Vector3 to = BallObject()->transform()->position();

@@ -27,21 +27,10 @@ class PracticeResultTest : public MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        std::filesystem::create_directories(Play("Loading"));
-        BuildPlayRoot();
-        ASSERT_TRUE(h_.LoadScene(GameSelect01::kSceneName));
-        h_.Step();
-        ASSERT_TRUE(h_.TapWidget("GameSelect01/BackImg/Practice"));
-        for (int guard = 0; guard < 2000 && !Loaded(); ++guard) {
-            h_.Step(1, 0.5f);
-        }
-        ASSERT_TRUE(Loaded());
+        OpenMenuForPlay();
+        ASSERT_TRUE(PlayFromMenu("GameSelect01/BackImg/Practice"));
         m_Result = Find<GameModeDlg_Result4>(kResult4);
         ASSERT_NE(m_Result, nullptr);
-    }
-    static bool Loaded() {
-        const auto* loader = Find<GamePlay_Base>("GamePlay_Base");
-        return loader != nullptr && loader->m_LoadState == GamePlay_Base::kLoadedState;
     }
     static bool BallReady() {
         const auto* user = GolfDocment::gUser.UserData_GetPlayUser();

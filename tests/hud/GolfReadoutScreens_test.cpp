@@ -61,8 +61,8 @@ TEST_P(GolfReadoutScreensTest, StrokePanelsAtAReadyBall) {
     ASSERT_TRUE(fonts_.Available()) << "the font is missing";
     Build([](Transform* canvas) {
         GolfReadoutPanels::AddStrokeReady(PanelObject(canvas, "m_DlgDist2", {0.0f, 280.0f}));
-        GolfReadoutPanels::AddResult1(PanelObject(canvas, "m_DlgResult1", {0.0f, -280.0f}));
-        GolfReadoutPanels::AddResult2(PanelObject(canvas, "m_DlgResult2", {0.0f, -130.0f}));
+        GolfReadoutPanels::AddResult1(PanelObject(canvas, "m_DlgResult1", {0.0f, 20.0f}));
+        GolfReadoutPanels::AddResult2(PanelObject(canvas, "m_DlgResult2", {0.0f, -250.0f}));
     });
     Frame(0.5f, 4);
     const std::string report = Problems();

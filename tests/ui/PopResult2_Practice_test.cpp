@@ -28,20 +28,8 @@ class PracticeStatisticsTest : public MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        std::filesystem::create_directories(Play("Loading"));
-        BuildPlayRoot();
-        ASSERT_TRUE(h_.LoadScene(GameSelect01::kSceneName));
-        h_.Step();
-        ASSERT_TRUE(h_.TapWidget("GameSelect01/BackImg/Practice"));
-        for (int guard = 0; guard < 2000 && !Loaded(); ++guard) {
-            h_.Step(1, 0.5f);
-        }
-        ASSERT_TRUE(Loaded());
-    }
-    static bool Loaded() {
-        GameObject* go = GameObject::Find("GamePlay_Base");
-        const auto* loader = go != nullptr ? go->GetComponent<GamePlay_Base>() : nullptr;
-        return loader != nullptr && loader->m_LoadState == GamePlay_Base::kLoadedState;
+        OpenMenuForPlay();
+        ASSERT_TRUE(PlayFromMenu("GameSelect01/BackImg/Practice"));
     }
     static GamePlay_GateBallSenPlay* Swing() {
         GameObject* go = GameObject::Find("GamePlay_GateBallSenPlay");
