@@ -141,18 +141,23 @@ void BuildStrokeScene(bool putting) {
     root->SetActive(false);
     auto* scene = root->AddComponent<Scene>();
     Transform* r = root->transform();
-    // The read-outs right of the hole title: the distances in play or at the ball at the top,
-    // the last shot's results below them.
-    scene->m_DlgDist1 = ReadoutPanel(r, "DlgDist1", {170.0f, -10.0f});
+    // The distances in play or at the ball below the player table, and the last shot's results
+    // in the middle, both a little smaller. A result panel stands parked 130 px below where it
+    // slides in after a shot: parked it clears the help text at the left and the ball below,
+    // slid in it clears the ground profile above and the mini map's rings at the right.
+    constexpr Vector3 kDistScale{0.75f, 0.75f, 1.0f};
+    scene->m_DlgDist1 = ReadoutPanel(r, "DlgDist1", {-443.0f, -295.0f});
     GolfReadoutPanels::AddStrokeDist(scene->m_DlgDist1.get());
-    scene->m_DlgDist2 = ReadoutPanel(r, "DlgDist2", {170.0f, -10.0f});
+    scene->m_DlgDist1->transform()->setLocalScale(kDistScale);
+    scene->m_DlgDist2 = ReadoutPanel(r, "DlgDist2", {-443.0f, -295.0f});
     GolfReadoutPanels::AddStrokeReady(scene->m_DlgDist2.get());
-    scene->m_DlgResult1 = ReadoutPanel(r, "DlgResult1", {162.0f, -120.0f});
+    scene->m_DlgDist2->transform()->setLocalScale(kDistScale);
+    scene->m_DlgResult1 = ReadoutPanel(r, "DlgResult1", {15.0f, -215.0f});
     GolfReadoutPanels::AddResult1(scene->m_DlgResult1.get());
-    // Lower, so that while no shot is recorded both stand parked one above the other, clear of
-    // the help text at the left and the touch swing's arrow at the right.
-    scene->m_DlgResult2 = ReadoutPanel(r, "DlgResult2", {82.0f, -300.0f});
+    scene->m_DlgResult1->transform()->setLocalScale({0.7f, 0.7f, 1.0f});
+    scene->m_DlgResult2 = ReadoutPanel(r, "DlgResult2", {90.0f, -360.0f});
     GolfReadoutPanels::AddResult2(scene->m_DlgResult2.get());
+    scene->m_DlgResult2->transform()->setLocalScale({0.8f, 0.8f, 1.0f});
     scene->m_DlgMulligan = AddEmpty(r, "DlgMulligan");
     scene->m_DlgBatter = AddEmpty(r, "DlgBatter");
     scene->m_DlgClubAnalysis = AddEmpty(r, "DlgClubAnalysis");

@@ -361,7 +361,7 @@ TEST_F(GolfHoleEndToEnd, TheFairwayBannerAndTheParBannerInStrokePlay) {
     const Vector3 cup = hole.m_HoleCup_Pos;
     const Vector3 toTee = GroundUnit(l.tees[2] - cup);
     ReadyAt(l.Ground(cup + toTee * 0.05f), _GOLF_CLUB::PUTTER);
-    Shoot(0.0f, 0.5f);
+    PublishShot(0.0f, 0.5f);
     ASSERT_TRUE(StepUntil([] { return GameObject::Find("ScoreEffect05") != nullptr; }, 60 * 10));
     EXPECT_TRUE(Ball().m_StopEvent_HoleIn);
     frames = 0;
@@ -381,7 +381,7 @@ TEST_F(GolfHoleEndToEnd, AThreeHoleStrokeGameShowsTheScoreCardAfterEachHole) {
     std::vector<int> cards;
     for (int shots = 0; shots < 3 * 12 && cards.size() < 3; ++shots) {
         ASSERT_TRUE(StepUntil(Waiting, 60 * 30)) << "shot " << shots;
-        Shoot(0.0f, 3.0f);
+        PublishShot(0.0f, 3.0f);
         ASSERT_TRUE(StepUntil(
             [] { return SceneManager::IsLoaded(PopScoreCard::kSceneName) || !Waiting(); }, 10));
         ASSERT_TRUE(StepUntil(
