@@ -33,7 +33,7 @@ bool GateBallMode(_GAME_MODE mode) {
 }
 
 // The body the arrow keys push: the play user's gateball ball in the gateball modes, the golf
-// ball otherwise.
+// ball's otherwise (the golf ball object carries its body on itself or on its ball child).
 Rigidbody* MovingBody(const GolfUser& user) {
     if (GateBallMode(GolfDocment::gPlay.m_GameMode.load())) {
         const int slot = user.GetSlot();
@@ -44,7 +44,7 @@ Rigidbody* MovingBody(const GolfUser& user) {
         return GolfDocment::gObjectMgr.m_GateBall_BallBody[static_cast<std::size_t>(slot)].get();
     }
     GameObject* ball = GameObject::Find(kGolfBallPath);
-    return ball != nullptr ? ball->GetComponent<Rigidbody>() : nullptr;
+    return ball != nullptr ? ball->GetComponentInChildren<Rigidbody>() : nullptr;
 }
 
 }  // namespace
