@@ -61,6 +61,16 @@ class DeveloperEditionPlayTest : public MenuFixture {
     }
 };
 
+// The play camera's frame-rate text shows the overlay's rate in the developer edition.
+TEST_F(DeveloperEditionPlayTest, ThePlayCamerasRateTextShowsTheOverlaysRate) {
+    const char* text = "MainProcessor/GolfMainCamera/ShowFPS/Text";
+    EXPECT_EQ(h_.TextOf(text), "Infinity FPS");
+    GolfDocment::gPlay.m_ViewMode = _GolfLib::_VIEW_MODE::PLAY;
+    h_.Step();
+    EXPECT_EQ(h_.TextOf(text), "600 FPS");
+    EXPECT_NE(h_.FindGUICall("600 FPS"), nullptr);
+}
+
 // A court match's first turn: "<<" seven times takes the keyboard speed from 10 to 3, Space
 // publishes ball speed 2.967 with world speed 3 and the sensor flag off, the turn engine
 // launches the ball at 3 m/s along the aim, and Up held while it rolls speeds it up.
