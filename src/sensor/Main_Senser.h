@@ -19,6 +19,7 @@ class Image;
 class Text;
 
 namespace _GolfLib {
+struct GolfQuatData;
 struct GolfSenData;
 struct GolfSenInfo;
 struct GolfUser;
@@ -134,6 +135,12 @@ class Main_Senser : public Component {
     void DrawInfo6();
     void DrawInfo7();
     void DrawInfo8();
+    // The motion-buffer log (page 2's button): on the device with a play user, the 2000
+    // samples before the ring's write index, oldest first, copied in one hold of the record's
+    // lock, into "/storage/sdcard1/ShotData/ButFileLog_<local time>.csv".
+    void FileButLogSave();
+    // One sample row of that log, numbered n.
+    static std::string FileLogData(int n, const _GolfLib::GolfQuatData& sample);
     // Two pages with fixed rows that the page switch does not select.
     void TestCode01();
     void TestCode02();

@@ -4,15 +4,19 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/GolfDocment.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/engine/Time.h"
+#include "platform/os/AppPaths.h"
 #include "platform/os/LocalClock.h"
+#include "platform/os/PlatformInfo.h"
 #include "platform/os/SleepService.h"
 #include "platform/widgets/GUI.h"
 #include "sensor/BT_ManagerScript.h"
 #include "sensor/Main_Senser.h"
+#include "services/GameLogFile.h"
 #include "services/GolfUtil.h"
 
 using _GolfLib::_COMPILE_VERSION;
@@ -190,8 +194,9 @@ void Main_Senser::DrawInfo2() {
         const std::lock_guard<std::mutex> lock(data.m_Lock);
         miss = data.m_MissShot;
     }
-    // The motion-buffer log behind this button is not written in this build.
-    GUI::Button(NextRow(m_GuiView_PosY), "File Log Save");
+    if (GUI::Button(NextRow(m_GuiView_PosY), "File Log Save")) {
+        FileButLogSave();
+    }
     const char* const labels[] = {
         "Miss [ 페이스 60도 ] : ", "Miss [ 반대 스윙 ] : ", "Miss [ 클럽 UP ] : ",
         "Miss [ 타격 NO ] : ", "Miss [ 스윙범위 ] "};
@@ -373,6 +378,76 @@ void Main_Senser::DrawInfo8() {
         cell(Rect(10.0f, y + 30.0f, 186.0f, 28.0f), PeerText(result.m_Str2));
         y += 60.0f;
     }
+}
+
+namespace {
+
+constexpr const char* kLogFolder = "/storage/sdcard1/ShotData";
+constexpr int kLogSamples = 2000;
+
+// The triple's z, x, y, each in "000.0000" followed by " , ".
+std::string LogTriple(const Vector3& v) {
+    return FormatNumber(v.z, "000.0000") + " , " + FormatNumber(v.x, "000.0000") + " , " +
+           FormatNumber(v.y, "000.0000") + " , ";
+}
+
+std::string LogValue(float v) {
+    return FormatNumber(v, "000.0000") + " , ";
+}
+
+}  // namespace
+
+std::string Main_Senser::FileLogData(int n, const _GolfLib::GolfQuatData& s) {
+    float fa = s.m_ReadyInfo_AngleNum.y + s.m_ReadyInfo_AngleNum.z;
+    if (fa > 180.0f) {
+        fa -= 180.0f;
+    } else if (fa < -180.0f) {
+        fa += 180.0f;
+    }
+    return FormatNumber(n, "0000") + " , " + "Slot, " + FormatNumber(s.m_Slot, "0000") + " , " +
+           "Shot, " + FormatNumber(s.m_ShotNum, "0000") + " , " + "Ready Ang , " +
+           LogTriple(s.m_Ready_PitchYawRoll) + "Ang , " + LogTriple(s.m_Next_PitchYawRoll) +
+           "U/D , " + LogValue(s.m_Move_UpDown) + "M , " + LogValue(s.m_Move_Angle) + "M/P , " +
+           LogTriple(s.m_Move_AngleNum) + "R/3D , " +
+           FormatNumber(s.m_ReadyInfo_Angle, "000.0000") + "," + "R/Q , " +
+           LogTriple(GolfUtil::Angle_ChangeSign(s.m_ReadyInfo_Quaternion.eulerAngles())) +
+           "R/E , " + LogTriple(s.m_ReadyInfo_AngleNum) + "A/R , " + LogValue(s.m_Move_AngleRatio) +
+           "F/A , " + LogValue(fa);
+}
+
+void Main_Senser::FileButLogSave() {
+    if (PlatformInfo::Kind() != PlatformKind::Device ||
+        GolfDocment::gCompile.m_Compile_Version == _COMPILE_VERSION::FORMAL ||
+        GolfDocment::gUser.UserData_GetPlayUser() == nullptr) {
+        return;
+    }
+    // One consistent picture of the ring: the worker writes no sample meanwhile.
+    std::vector<std::optional<_GolfLib::GolfQuatData>> samples;
+    samples.reserve(kLogSamples);
+    {
+        const GolfSenData& data = GolfDocment::m_SenData;
+        const std::lock_guard<std::mutex> lock(data.m_Lock);
+        const int slot = data.m_Move_Slot.load();
+        for (int n = 0; n < kLogSamples; ++n) {
+            const _GolfLib::GolfQuatData* sample =
+                data.Move_GetData(GolfSenData::Move_GetRangeSlot(slot + n - kLogSamples));
+            samples.push_back(sample != nullptr ? std::optional(*sample) : std::nullopt);
+        }
+    }
+    const std::string folder = AppPaths::ResolveStorage(kLogFolder);
+    _GameLib::GameLogFile file(
+        _GameLib::GameLogFile::FileName(folder, "ButFileLog", LocalClock::Now()));
+    file.WriteLine("[ VERSION ]");
+    file.WriteLine("S/W , " + std::string(PlatformInfo::AppVersion()));
+    file.WriteLine("\n\n");
+    file.WriteLine("[ SENSOR ]");
+    file.WriteLine("\n\n");
+    for (int n = 0; n < kLogSamples; ++n) {
+        if (const auto& sample = samples[static_cast<std::size_t>(n)]) {
+            file.WriteLine(FileLogData(n, *sample));
+        }
+    }
+    file.Close();
 }
 
 namespace {

@@ -1,10 +1,14 @@
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "SupervisorFixture.h"
 #include "platform/core/Quaternion.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/LocalClock.h"
 #include "platform/os/ScopedSleepRecorder.h"
 #include "platform/widgets/GUI.h"
@@ -183,6 +187,116 @@ TEST_F(SenserDebugTest, SensorListShowsConnectedAndActiveInRed) {
     EXPECT_TRUE(Has("스캔 결과 수 : 1"));
     ASSERT_TRUE(Has(Id(2)));
     EXPECT_EQ(Call(Id(2))->rect, Rect(10, 354, 186, 28));
+}
+
+// The motion-buffer log under a storage root of its own, at 2024-03-15 14:07:09, with a play
+// user and the ring's write index at 2412.
+class MotionLogTest : public SenserDebugTest {
+  protected:
+    void SetUp() override {
+        SenserDebugTest::SetUp();
+        AppPaths::SetStorageRoot(m_Storage.path().string());
+        std::filesystem::create_directories(m_Storage / "storage/sdcard1/ShotData");
+        LocalClock::SetSource([] { return LocalDateTime::Of(2024, 3, 15, 14, 7, 9); });
+        GolfDocment::gUser.UserPlay_SetSlot(0);
+        auto& data = GolfDocment::m_SenData;
+        data.m_Move_Slot = 2412;
+        data.Move_GetData(412)->m_ShotNum = 3;
+        data.Move_GetData(413)->m_ReadyInfo_AngleNum = {0.0f, 100.0f, 90.0f};
+        data.Move_GetData(414)->m_ReadyInfo_AngleNum = {0.0f, -150.0f, -50.0f};
+        Boot();
+    }
+    std::filesystem::path File() const {
+        return m_Storage / "storage/sdcard1/ShotData/ButFileLog_2024_0315_1407_09.csv";
+    }
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    TestFolder m_Storage{"tovarix_motion_log"};
+};
+
+// The log: the header, then 2000 rows oldest first from the write index back, each row in its
+// fixed form; a second save in the same second replaces the file whole.
+TEST_F(MotionLogTest, TheLogHoldsTheTwoThousandSamplesBeforeTheWriteIndex) {
+    m_Senser->m_GuiView_Type = 2;
+    Step();
+    TapGUI({10, 284, 400, 28});
+    const std::string text = Read(File());
+    const std::string head = "[ VERSION ]\nS/W , " + std::string(PlatformInfo::AppVersion()) +
+                             "\n\n\n\n[ SENSOR ]\n\n\n\n";
+    ASSERT_EQ(text.substr(0, head.size()), head);
+    const std::vector<std::string> rows = Lines(text.substr(head.size()));
+    ASSERT_EQ(rows.size(), 2000u);
+    EXPECT_EQ(rows[0].rfind("0000 , Slot, 0412 , Shot, 0003 , Ready Ang , 000.0000 , ", 0), 0u)
+        << rows[0];
+    EXPECT_EQ(rows[0],
+              "0000 , Slot, 0412 , Shot, 0003 , Ready Ang , 000.0000 , 000.0000 , 000.0000 , "
+              "Ang , 000.0000 , 000.0000 , 000.0000 , U/D , 000.0000 , M , 000.0000 , "
+              "M/P , 000.0000 , 000.0000 , 000.0000 , R/3D , 000.0000,"
+              "R/Q , 000.0000 , 000.0000 , 000.0000 , R/E , 000.0000 , 000.0000 , 000.0000 , "
+              "A/R , 000.0000 , F/A , 000.0000 , ");
+    EXPECT_NE(rows[1].find("F/A , 010.0000 , "), std::string::npos) << rows[1];
+    EXPECT_NE(rows[2].find("F/A , -020.0000 , "), std::string::npos) << rows[2];
+    EXPECT_EQ(rows[1999].rfind("1999 , Slot, 2411 , ", 0), 0u);
+    EXPECT_EQ(rows[1999].substr(rows[1999].size() - 2), ", ");
+
+    GolfDocment::m_SenData.m_Move_Slot = 100;  // the ring wraps: 8100 .. 9999, 0 .. 99
+    m_Senser->FileButLogSave();
+    const std::vector<std::string> again = Lines(Read(File()).substr(head.size()));
+    ASSERT_EQ(again.size(), 2000u);
+    EXPECT_EQ(again[0].rfind("0000 , Slot, 8100 , ", 0), 0u);
+    EXPECT_EQ(again[1900].rfind("1900 , Slot, 0000 , ", 0), 0u);
+}
+
+// No log on the development host, in FORMAL or without a play user; a folder that cannot be
+// made or a full disk leave no file (an older file as it was) and one log line.
+TEST_F(MotionLogTest, NoLogWhereItMayNotOrCannotBeWritten) {
+    const auto none = [&](const char* what) {
+        m_Senser->FileButLogSave();
+        EXPECT_FALSE(std::filesystem::exists(File())) << what;
+    };
+    PlatformInfo::SetKind(PlatformKind::DevelopmentHost);
+    none("development host");
+    PlatformInfo::SetKind(PlatformKind::Device);
+    GolfDocment::gCompile.m_Compile_Version = _GolfLib::_COMPILE_VERSION::FORMAL;
+    none("formal");
+    GolfDocment::gCompile.m_Compile_Version = _GolfLib::_COMPILE_VERSION::KEYBOARD;
+    GolfDocment::gUser.UserPlay_SetSlot(-1);
+    none("no play user");
+    GolfDocment::gUser.UserPlay_SetSlot(0);
+
+    std::filesystem::remove_all(m_Storage / "storage/sdcard1/ShotData");
+    std::ofstream(m_Storage / "storage/sdcard1/ShotData") << "a file";
+    PlatformLog::ClearTail();
+    m_Senser->m_GuiView_Type = 2;
+    Step();
+    TapGUI({10, 284, 400, 28});
+    EXPECT_EQ(LogCount("developer log: "), 1);
+    EXPECT_TRUE(Has("File Log Save"));  // the pages draw on
+    std::filesystem::remove(m_Storage / "storage/sdcard1/ShotData");
+
+    m_Senser->FileButLogSave();  // the folder is made when missing
+    const std::string first = Read(File());
+    ASSERT_FALSE(first.empty());
+    AtomicFile::SetDiskFull(true);
+    GolfDocment::m_SenData.m_Move_Slot = 100;
+    PlatformLog::ClearTail();
+    m_Senser->FileButLogSave();
+    EXPECT_EQ(LogCount("developer log: "), 1);
+    EXPECT_EQ(Read(File()), first);
+    for (const auto& entry :
+         std::filesystem::directory_iterator(m_Storage / "storage/sdcard1/ShotData")) {
+        EXPECT_EQ(entry.path(), File());
+    }
 }
 
 }  // namespace
