@@ -53,24 +53,36 @@ DebugSenCopy SideAngleLab::TakePage0(const GolfSenData& data) {
     return DebugSenCopy::Take(data, DebugSenCopy::Base::Impact2, -1, 1);
 }
 
-void SideAngleLab::Recompute(Lines& lines, const DebugSenCopy& copy, int view, float testReadyAngle,
-                             bool batterRight) {
+void SideAngleLab::Recompute(Lines& lines, const DebugSenCopy& copy, int view,
+                             float testReadyAngle, bool batterRight) {
+    if (RecomputeRaw(lines, copy)) {
+        SideAngleVariants::Write(view, lines,
+                                 VariantInput(*copy.At(0), copy, testReadyAngle, batterRight));
+    }
+}
+
+bool SideAngleLab::RecomputeRaw(Lines& lines, const DebugSenCopy& copy) {
     const GolfQuatData* p = copy.At(0);
     if (p == nullptr) {
-        return;
+        return false;
     }
     lines.fill(std::string());
     if (copy.m_Ready_State != 0) {
-        return;
+        return false;
     }
     RawLines(lines, copy, *p);
-    SideAngleVariants::Input in{*p};
+    return true;
+}
+
+SideAngleVariants::Input SideAngleLab::VariantInput(const GolfQuatData& p, const DebugSenCopy& copy,
+                                                    float testReadyAngle, bool batterRight) {
+    SideAngleVariants::Input in{p};
     in.m_Ready_PitchYawRoll = copy.m_Ready_PitchYawRoll;
     in.m_Ready_QuaternionInverse = copy.m_Ready_QuaternionInverse;
     in.m_TestReadyAngle = testReadyAngle;
     in.m_Batter_Right = batterRight;
     in.m_Around = {copy.At(-1), copy.At(0), copy.At(1)};
-    SideAngleVariants::Write(view, lines, in);
+    return in;
 }
 
 void SideAngleLab::RawLines(Lines& lines, const DebugSenCopy& copy, const GolfQuatData& p) {

@@ -41,6 +41,12 @@ class SideAngleLab {
     // 0 to 5 and the variant of the view type from line 7 on.
     static void Recompute(Lines& lines, const DebugSenCopy& copy, int view, float testReadyAngle,
                           bool batterRight);
+    // The first steps of Recompute: true when the raw lines were written and a variant is due.
+    static bool RecomputeRaw(Lines& lines, const DebugSenCopy& copy);
+    // What the variants read, from the impact sample and the page's copy.
+    static SideAngleVariants::Input VariantInput(const _GolfLib::GolfQuatData& p,
+                                                 const DebugSenCopy& copy, float testReadyAngle,
+                                                 bool batterRight);
     // Raw lines 0 to 5 of the impact sample p.
     static void RawLines(Lines& lines, const DebugSenCopy& copy, const _GolfLib::GolfQuatData& p);
 
