@@ -53,8 +53,8 @@ DebugSenCopy SideAngleLab::TakePage0(const GolfSenData& data) {
     return DebugSenCopy::Take(data, DebugSenCopy::Base::Impact2, -1, 1);
 }
 
-void SideAngleLab::Recompute(Lines& lines, const DebugSenCopy& copy, int view,
-                             float testReadyAngle, bool batterRight) {
+void SideAngleLab::Recompute(Lines& lines, const DebugSenCopy& copy, int view, float testReadyAngle,
+                             bool batterRight) {
     if (RecomputeRaw(lines, copy)) {
         SideAngleVariants::Write(view, lines,
                                  VariantInput(*copy.At(0), copy, testReadyAngle, batterRight));
