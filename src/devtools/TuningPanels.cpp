@@ -70,7 +70,8 @@ const TuningPanels::Editor& TuningPanels::SpinCheck() {
     static const Editor e = [] {
         std::vector<EditorRow> rows = ClubRows(BT_ResultDriverMeasure::kSpinCheck, 10);
         rows.push_back({"Putter : ", 510, &GolfOption::m_SpinCheck_Putter});
-        return MakeEditor("스핀 클럽별 설정 ", 290.0f, 50.0f, "0.00", 0.5f, 290, std::move(rows));
+        return MakeEditor("스핀 클럽별 설정 ", static_cast<float>(kBaseBlockRight), 50.0f, "0.00",
+                          0.5f, kBaseBlockRight, std::move(rows));
     }();
     return e;
 }

@@ -84,9 +84,11 @@ class TuningPanels {
         float m_Y = 0.0f;
         std::string m_Text;
     };
-    // The x of the speed and physics panel's boxes as this overlay places them, clear of the
-    // base block's rows; the rows' y and texts are the panel's own.
-    static constexpr float kSpeedPanelX = 320.0f;
+    // The overlay's base block takes the rows x 10 to 310 at the top left; the two panels that
+    // would reach into it (the spin editor and the speed panel) start at its right edge, their
+    // rows' y and texts as they are.
+    static constexpr int kBaseBlockRight = 310;
+    static constexpr float kSpeedPanelX = static_cast<float>(kBaseBlockRight);
     static constexpr float kSpeedPanelWidth = 230.0f;
     // The speed rows, the bounce rows with a play ball, then the material rows when there is a
     // material (from y 290, 230 without a ball).
