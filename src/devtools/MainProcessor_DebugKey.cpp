@@ -148,6 +148,17 @@ void MainProcessor_DebugKey::DrawPage() {
     }
 }
 
+GUIStyle MainProcessor_DebugKey::PageStyle(int size, FontStyle weight, TextAnchor alignment,
+                                           Color color) {
+    GUIStyle style;
+    style.fontSize = size;
+    style.fontStyle = weight;
+    style.alignment = alignment;
+    style.textColor = color;
+    style.richText = false;
+    return style;
+}
+
 void MainProcessor_DebugKey::Row(const Rect& rect, const Rect& label, const std::string& text,
                                  const GUIStyle& style) {
     GUI::Box(rect, " ");
@@ -161,11 +172,8 @@ void MainProcessor_DebugKey::Debug_Base() {
     if (user == nullptr || camera == nullptr || hole == nullptr) {
         return;
     }
-    GUIStyle style;
-    style.fontSize = 14;
-    style.fontStyle = FontStyle::Bold;
-    style.textColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
-    style.richText = false;
+    const GUIStyle style =
+        PageStyle(14, FontStyle::Bold, TextAnchor::UpperLeft, Color(1.0f, 0.0f, 0.0f, 1.0f));
     const std::string lines[] = {
         "[BASE] => Ball Pos [ " + BasePos(user->GetBallData().Move_GetPos()) + " ]",
         "[BASE] => Cam Pos [ " + BasePos(camera->transform()->position()) + " ]",

@@ -149,10 +149,13 @@ class MainProcessor_DebugKey : public Component {
     // Shows or hides every drop-area line still there.
     void DropLine_SetActive(bool active);
 
-  private:
-    // The page of the current type.
-    void DrawPage();
+    // A page's text style: size, weight, alignment and colour, drawn without markup.
+    static GUIStyle PageStyle(int size, FontStyle weight, TextAnchor alignment, Color color);
     // A row: a blank box over `rect` and the label at `label` in `style`.
     static void Row(const Rect& rect, const Rect& label, const std::string& text,
                     const GUIStyle& style);
+
+  private:
+    // The page of the current type.
+    void DrawPage();
 };
