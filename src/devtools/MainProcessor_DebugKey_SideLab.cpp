@@ -25,12 +25,8 @@ void LabRow(int x, int y, float width, std::string_view text, const GUIStyle& st
 }  // namespace
 
 void MainProcessor_DebugKey::Drow31() {
-    GUIStyle style;
-    style.fontSize = 22;
-    style.fontStyle = FontStyle::Normal;
-    style.alignment = TextAnchor::MiddleLeft;
-    style.textColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
-    style.richText = false;
+    const GUIStyle style =
+        PageStyle(22, FontStyle::Normal, TextAnchor::MiddleLeft, Color(1.0f, 1.0f, 1.0f, 1.0f));
     if (GUI::Button(Rect(440.0f, 50.0f, 100.0f, 30.0f), "타입")) {
         const int next = m_DebugShow4_Type + 1;
         m_DebugShow4_Type = next >= kLabPages || next < 0 ? 0 : next;

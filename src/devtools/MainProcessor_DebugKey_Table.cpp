@@ -9,12 +9,8 @@ void MainProcessor_DebugKey::Drow41() {
     if (GolfDocment::gUser.UserData_GetPlayUser() == nullptr) {
         return;
     }
-    GUIStyle style;
-    style.fontSize = 16;
-    style.fontStyle = FontStyle::Normal;
-    style.alignment = TextAnchor::MiddleCenter;
-    style.textColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
-    style.richText = false;
+    GUIStyle style =
+        PageStyle(16, FontStyle::Normal, TextAnchor::MiddleCenter, Color(1.0f, 1.0f, 1.0f, 1.0f));
     const DebugSenCopy copy = AnalysisTable::Take(GolfDocment::m_SenData);
     const Rect title(600.0f, 44.0f, 160.0f, 28.0f);
     GUI::Box(title, "");
