@@ -136,6 +136,8 @@ class MainProcessor_DebugKey : public Component {
     SideAngleVariants::Input LabInput(const _GolfLib::GolfOption& option,
                                       const _GolfLib::GolfQuatData& p,
                                       bool batterRight = true) const;
+    // Reads whether the last shot came from the sensor (answered) and in ball-hit mode.
+    bool ReadLabShot();
     TuningPanels::ShotView m_TuningShot;  // the shot fields last read whole
     GUIStyle m_TuningStyle;               // the style Drow22 and Drow23 prepare
     DebugSenCopy m_LabCopy;               // the laboratory's copy of the ring in this pass

@@ -1,4 +1,6 @@
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "devtools/MainProcessor_DebugKey.h"
 #include "devtools/SideAngleLab.h"
@@ -20,6 +22,18 @@ constexpr int kLabPages = 4;
 void LabRow(int x, int y, float width, std::string_view text, const GUIStyle& style) {
     GUI::Box(Rect(static_cast<float>(x), static_cast<float>(y), width, 28.0f), " ");
     GUI::Label(Rect(static_cast<float>(x + 10), static_cast<float>(y), width, 28.0f), text, style);
+}
+
+// The title row and the rows of a count-back page; a row without a sample is left out and the
+// rows after it keep their places.
+void CountBackRows(int x, int y, const GUIStyle& style, std::string_view title,
+                   const std::vector<SideAngleLab::Row>& rows) {
+    LabRow(x, y + 34, 800.0f, title, style);
+    for (int n = 0; n < static_cast<int>(rows.size()); ++n) {
+        if (const auto& text = rows[static_cast<std::size_t>(n)].m_Text) {
+            LabRow(x, y + 64 + 30 * n, 800.0f, *text, style);
+        }
+    }
 }
 
 }  // namespace
@@ -148,41 +162,32 @@ void MainProcessor_DebugKey::Drow31_Sub1(int x, int y, const GUIStyle& style) {
 }
 
 void MainProcessor_DebugKey::Drow31_Sub2(int x, int y, const GUIStyle& style) {
-    GolfDocment::gShotData.Peek([this](const _GolfLib::GolfShot& s) {
-        m_LabShotSensor = s.m_SensorOn;
-        m_LabShotHit = s.m_HitMode;
-    });
-    if (!m_LabShotSensor) {
+    if (!ReadLabShot()) {
         LabRow(x, y + 34, 800.0f, SideAngleLab::kInclinationNoSensor, style);
         return;
     }
-    LabRow(x, y + 34, 800.0f, SideAngleLab::InclinationTitle(m_LabShotHit), style);
-    const auto rows = SideAngleLab::InclinationRows(SideAngleLab::TakeCountBack(
-        GolfDocment::m_SenData, m_LabShotHit, SideAngleLab::kPage2Rows));
-    for (int n = 0; n < static_cast<int>(rows.size()); ++n) {
-        if (const auto& text = rows[static_cast<std::size_t>(n)].m_Text) {
-            LabRow(x, y + 64 + 30 * n, 800.0f, *text, style);
-        }
-    }
+    CountBackRows(x, y, style, SideAngleLab::InclinationTitle(m_LabShotHit),
+                  SideAngleLab::InclinationRows(SideAngleLab::TakeCountBack(
+                      GolfDocment::m_SenData, m_LabShotHit, SideAngleLab::kPage2Rows)));
 }
 
 void MainProcessor_DebugKey::Drow31_Sub3(int x, int y, const GUIStyle& style) {
+    if (!ReadLabShot()) {
+        LabRow(x, y + 34, 800.0f, SideAngleLab::kLeftRightNoSensor, style);
+        return;
+    }
+    CountBackRows(x, y, style, SideAngleLab::LeftRightTitle(m_LabShotHit),
+                  SideAngleLab::LeftRightRows(SideAngleLab::TakeCountBack(
+                      GolfDocment::m_SenData, m_LabShotHit, SideAngleLab::kPage3Rows)));
+}
+
+bool MainProcessor_DebugKey::ReadLabShot() {
+    // Kept from the last whole read while a producer writes the record.
     GolfDocment::gShotData.Peek([this](const _GolfLib::GolfShot& s) {
         m_LabShotSensor = s.m_SensorOn;
         m_LabShotHit = s.m_HitMode;
     });
-    if (!m_LabShotSensor) {
-        LabRow(x, y + 34, 800.0f, SideAngleLab::kLeftRightNoSensor, style);
-        return;
-    }
-    LabRow(x, y + 34, 800.0f, SideAngleLab::LeftRightTitle(m_LabShotHit), style);
-    const auto rows = SideAngleLab::LeftRightRows(SideAngleLab::TakeCountBack(
-        GolfDocment::m_SenData, m_LabShotHit, SideAngleLab::kPage3Rows));
-    for (int n = 0; n < static_cast<int>(rows.size()); ++n) {
-        if (const auto& text = rows[static_cast<std::size_t>(n)].m_Text) {
-            LabRow(x, y + 64 + 30 * n, 800.0f, *text, style);
-        }
-    }
+    return m_LabShotSensor;
 }
 
 SideAngleVariants::Input MainProcessor_DebugKey::LabInput(const GolfOption& option,

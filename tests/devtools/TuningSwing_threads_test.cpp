@@ -33,17 +33,6 @@ class TuningSwingThreadsTest : public swing_test::SwingThreadsTest {
         GolfDocment::m_SenData.m_BallHit_Mode = true;
         m_Random->Script({1.32, 0.0, 105.0, 30.0});
     }
-    static SimulatedSwingDef Drive() {
-        SimulatedSwingDef d = SimulatedSwingDef::FullSwing();
-        d.m_AddressPitch = -45.0f;
-        d.m_BackSwing = 240.0f;
-        d.m_BackSwingSamples = 160;
-        d.m_DownSwingSamples = 64;
-        d.m_ImpactSlowDown = 0.75f;
-        d.m_Face = -3.0f;
-        d.m_ShaftLean = -8.5f;
-        return d;
-    }
     // The label over the laboratory's log line i on the first page.
     static std::string LogLabel(int i) {
         const Rect at(450.0f, 160.0f + 32.0f * static_cast<float>(i), 580.0f, 30.0f);
@@ -72,7 +61,7 @@ TEST_F(TuningSwingThreadsTest, BallRatioEditReachesTheNextSwing) {
     GolfDocment::m_DebugKey_Show = false;
     m_Harness->Step();
 
-    Play(Drive(), 27, 1400);
+    Play(swing_test::ReferenceDrive(), 27, 1400);
     const GolfShot& s = GolfDocment::gShotData;
     ASSERT_TRUE(s.m_Event.load());
     EXPECT_GT(s.m_Speed_Angle, 0.0f);
@@ -83,7 +72,7 @@ TEST_F(TuningSwingThreadsTest, BallRatioEditReachesTheNextSwing) {
 // analysis table colours that sample's row green, the driver's three markers sharing a slot
 // for the last two.
 TEST_F(TuningSwingThreadsTest, LaboratoryAndTableReadTheDriverSwing) {
-    Play(Drive(), 1, 1400);
+    Play(swing_test::ReferenceDrive(), 1, 1400);
     ASSERT_TRUE(GolfDocment::gShotData.m_Event.load());
     const auto& d = GolfDocment::m_SenData;
     const int i2 = d.m_HitNum_Impact2.load();
