@@ -68,12 +68,16 @@ TEST_F(TuningSwingThreadsTest, BallRatioEditReachesTheNextSwing) {
     EXPECT_FLOAT_EQ(s.m_SpeedEx_Ball / (5.0f * s.m_Speed_Angle), 1.01f);
 }
 
-// A driver swing: the laboratory's raw impact line reads the impact sample's angles, and the
-// analysis table colours that sample's row green, the driver's three markers sharing a slot
+// A driver swing in stroke play: the laboratory's raw impact line reads the impact sample's angles,
+// and the analysis table colours that sample's row green, the driver's three markers sharing a slot
 // for the last two.
 TEST_F(TuningSwingThreadsTest, LaboratoryAndTableReadTheDriverSwing) {
-    Play(swing_test::ReferenceDrive(), 1, 1400);
-    ASSERT_TRUE(GolfDocment::gShotData.m_Event.load());
+    const Outcome out =
+        Play(swing_test::ReferenceDrive(), 1, 1400, _GolfLib::_GAME_MODE::GAME_STROKE);
+    // Analysed and published (the golf ball takes the shot in stroke play).
+    ASSERT_EQ(out.shotState, 5);
+    EXPECT_TRUE(GolfDocment::gShotData.m_SensorOn);
+    EXPECT_EQ(GolfDocment::gShotData.m_Club, 1);
     const auto& d = GolfDocment::m_SenData;
     const int i2 = d.m_HitNum_Impact2.load();
     Vector3 impact;

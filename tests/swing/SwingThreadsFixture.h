@@ -93,7 +93,8 @@ class SwingThreadsTest : public sensor_test::SupervisorTest {
         }
     }
 
-    Outcome Play(const SimulatedSwingDef& swing, int club, int samples) {
+    Outcome Play(const SimulatedSwingDef& swing, int club, int samples,
+                 _GolfLib::_GAME_MODE mode = _GolfLib::_GAME_MODE::GATEBALL_PRACTICE1) {
         GolfDocment::gUser.m_UserData[0].m_Batter_Right = swing.m_RightHanded;
         BootToLoop();
         // Nothing plays the published shot here: the tests read it where the worker left it
@@ -102,7 +103,7 @@ class SwingThreadsTest : public sensor_test::SupervisorTest {
             Object::Destroy(play);
             Step();
         }
-        PlayView(_GolfLib::_GAME_MODE::GATEBALL_PRACTICE1, club);
+        PlayView(mode, club);
         SimulatedSensor& sensor = Active(1);
         sensor.SetMotion(swing.Motion());
         Step(4);
