@@ -2,6 +2,7 @@
 
 #include "ContentRegistry.h"
 #include "devtools/MainProcessor_DebugKey.h"
+#include "devtools/MainProcessor_TestKey.h"
 #include "gateball/GateBallPlay.h"
 #include "golf/GolfBallObject.h"
 #include "kit/WidgetKit.h"
@@ -61,10 +62,11 @@ void AddSaveNotice(GameObject* root) {
     notice->m_Text = Handle<Text>(text);
 }
 
-// The developer overlay, in every edition; it acts only outside FORMAL. The play camera's
-// frame-rate text shows its rate.
+// The developer overlay and the keyboard shot simulator, in every edition; they act only
+// outside FORMAL. The play camera's frame-rate text shows the overlay's rate.
 void AddDeveloperTools(GameObject* root) {
     auto* overlay = root->AddComponent<MainProcessor_DebugKey>();
+    root->AddComponent<MainProcessor_TestKey>();
     if (Transform* fps = root->transform()->Find("GolfMainCamera/ShowFPS/Text")) {
         overlay->m_ShowFPS_Text = Handle<Text>(fps->gameObject()->GetComponent<Text>());
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/GolfShot.h"
 #include "platform/core/Vector3.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -32,8 +33,8 @@ class GamePlay_GateBallSenPlay : public Component {
     static constexpr float kArrowScale = 10.0f;   // arrow degrees per aim degree
     static constexpr float kSpeedScale = 11.0f;   // launch speed per unit of fill plus base
     static constexpr float kSpeedBase = 0.02f;    // fill added before scaling
-    static constexpr float kHoleCrossAngle = 90.0f;
-    static constexpr float kHoleCrossDist = 1000.0f;
+    static constexpr float kHoleCrossAngle = _GolfLib::GolfShot::kHoleCross_AngleStart;
+    static constexpr float kHoleCrossDist = _GolfLib::GolfShot::kHoleCross_DistStart;
     static constexpr float kHelpShowTime = 1.9f;   // s the help text shows of each cycle
     static constexpr float kHelpCycleTime = 2.0f;  // s of one blink cycle
 

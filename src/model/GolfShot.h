@@ -18,6 +18,11 @@ namespace _GolfLib {
 // needs and only then clears it (release), after which the next shot may be written. Publish
 // and Take do exactly this.
 struct GolfShot {
+    // The cup-crossing measure's start values, which the keyboard and touch-screen shots set
+    // again when they fire (a developer page lowers them while the ball moves).
+    static constexpr float kHoleCross_AngleStart = 90.0f;   // degrees
+    static constexpr float kHoleCross_DistStart = 1000.0f;  // m
+
     std::atomic<bool> m_Event{false};    // a shot is waiting
     std::atomic<bool> m_Writing{false};  // a producer has claimed the record and is writing it
     std::atomic<bool> m_Reading{false};  // a main-thread page is reading the fields (Peek)
@@ -49,9 +54,9 @@ struct GolfShot {
     int m_SwingTempo_Slot2 = 0;                     // motion-ring slot where the back swing starts
     int m_SwingTempo_Count2 = 0;                    // back-swing length in samples
     bool m_SwingBack_Use = false;                   // m_SwingBack_ImgNum is valid
-    int m_SwingBack_ImgNum = 0;        // back-swing picture of the club-analysis dialog
-    float m_HoleCross_Angle = 90.0f;   // not used
-    float m_HoleCross_Dist = 1000.0f;  // not used
+    int m_SwingBack_ImgNum = 0;  // back-swing picture of the club-analysis dialog
+    float m_HoleCross_Angle = kHoleCross_AngleStart;  // smallest cup-crossing deviation seen
+    float m_HoleCross_Dist = kHoleCross_DistStart;    // m from the cup at that moment
 
     void SetSpeed(float angle, float shaft, float club, float ball);
     void SetAngle(float front, float side);

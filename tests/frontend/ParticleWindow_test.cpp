@@ -12,7 +12,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Shader.h"
 #include "support/Harness.h"
 
 namespace {
@@ -24,6 +27,15 @@ TEST(ParticleWindow, ABurstDrawsAsSquaresFacingTheCamera) {
         GTEST_SKIP() << "running inside the Xvfb run";
     }
     frontend_test::RunSelfUnderXvfb(kInnerVariable, "ParticleWindowInner.*");
+}
+
+// Lines through the window on a blue background: a "Particles/Additive" line adds its yellow
+// to the blue, an alpha-blended one covers it.
+TEST(ParticleWindow, AdditiveLinesAddTheirColourToWhatIsBehind) {
+    if (std::getenv(kInnerVariable) != nullptr) {
+        GTEST_SKIP() << "running inside the Xvfb run";
+    }
+    frontend_test::RunSelfUnderXvfb(kInnerVariable, "LineBlendWindowInner.*");
 }
 
 bool Red(const GlImage& shot, int x, int y) {
@@ -75,11 +87,59 @@ class ParticleWindowInner : public ::testing::Test {
     }
 };
 
+class LineBlendWindowInner : public ::testing::Test {
+  public:
+    void TestBody() override {
+        Harness harness;
+        frontend_test::WindowRig rig;
+        ASSERT_TRUE(rig.Open("line blending"));
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->transform()->setPosition({0.0f, 0.0f, -5.0f});
+        auto* camera = eye->AddComponent<Camera>();
+        camera->setClearFlags(CameraClearFlags::SolidColor);
+        camera->setBackgroundColor({0.0f, 0.0f, 0.5f, 1.0f});
+        // Two horizontal yellow lines 0.4 m wide, the additive one above the middle.
+        const auto line = [](const char* shader, float y) {
+            auto* lr = GameObject::Create(shader)->AddComponent<LineRenderer>();
+            lr->setSharedMaterial(std::make_shared<Material>(Shader::Find(shader)));
+            lr->SetPositions({{-2.0f, y, 0.0f}, {2.0f, y, 0.0f}});
+            lr->setStartWidth(0.4f);
+            lr->setEndWidth(0.4f);
+            const Color yellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+            lr->setStartColor(yellow);
+            lr->setEndColor(yellow);
+        };
+        line("Particles/Additive", 1.0f);
+        line("Particles/Alpha Blended", -1.0f);
+        rig.Frame();
+        const GlImage shot = rig.Capture();
+        ASSERT_FALSE(shot.empty());
+        const auto pixel = [&](float worldY) {
+            // 60 degrees of view over 5 m: one world metre is about h / 5.77 pixels.
+            const int y = shot.height / 2 + static_cast<int>(worldY * shot.height / 5.77f);
+            return &shot.rgba[shot.offset(shot.width / 2, y)];
+        };
+        const std::uint8_t* added = pixel(1.0f);
+        const std::uint8_t* covered = pixel(-1.0f);
+        EXPECT_GT(added[0], 230);
+        EXPECT_GT(added[1], 210);
+        EXPECT_GT(added[2], 120);  // the blue behind shows through
+        EXPECT_GT(covered[0], 230);
+        EXPECT_LT(covered[2], 30);  // covered by the line's own colour
+        const std::uint8_t* background = pixel(0.0f);
+        EXPECT_LT(background[0], 20);
+        EXPECT_GT(background[2], 110);
+    }
+};
+
 const bool kInnerRegistered = [] {
     if (std::getenv(kInnerVariable) != nullptr) {
         ::testing::RegisterTest("ParticleWindowInner", "DrawsSquares", nullptr, nullptr, __FILE__,
                                 __LINE__,
                                 []() -> ::testing::Test* { return new ParticleWindowInner; });
+        ::testing::RegisterTest("LineBlendWindowInner", "AddsAndCovers", nullptr, nullptr, __FILE__,
+                                __LINE__,
+                                []() -> ::testing::Test* { return new LineBlendWindowInner; });
     }
     return true;
 }();

@@ -416,6 +416,13 @@ TEST_F(WidgetDrawerTest, GuiStyleGivesTheTextItsAlignmentWeightColourAndMarkup) 
     overlay->style.richText = false;
     const Coverage literal = CoverageOf(Draw(), kRed);
     EXPECT_GT(literal.max.x - literal.min.x, 3.0f * (tagged.max.x - tagged.min.x));
+
+    // A line longer than its rect runs past it on one line instead of wrapping.
+    overlay->rect = Rect(100.0f, 100.0f, 60.0f, 30.0f);
+    overlay->text = "WWWWWWWWWW";
+    const Coverage past = CoverageOf(Draw(), kRed);
+    EXPECT_GT(past.max.x, 200.0f);
+    EXPECT_LT(past.max.y - past.min.y, 30.0f);
 }
 
 TEST(WidgetDrawerNoFont, TextWithoutTheFontDrawsPlaceholderBoxesAndSaysSoOnce) {

@@ -154,8 +154,10 @@ class WindowRig {
         }
     }
 
-    // What the widget drawer drew in the last frame.
+    // What the widget drawer drew in the last frame, and its draw lists (the immediate GUI's
+    // is the last).
     const WidgetDrawer::Stats& widgetStats() const { return widgets_->lastStats(); }
+    const ImDrawData* drawData() const { return widgets_->drawData(); }
 
   private:
     void Draw() {

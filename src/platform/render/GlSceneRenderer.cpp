@@ -212,6 +212,21 @@ bool IsTransparentShader(const std::string& name) {
            Contains(name, "Particles/") || Contains(name, "Sprites/");
 }
 
+// Additive shaders ("Particles/Additive") add their colour, weighted by its alpha, to what is
+// drawn behind; every other blended shader draws over it by alpha.
+bool IsAdditiveShader(const Material* material) {
+    return material != nullptr && Contains(material->shaderName(), "Additive");
+}
+
+// Blending for a material: additive for additive shaders, else alpha over what is drawn.
+void BlendFor(const Material* material) {
+    if (IsAdditiveShader(material)) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
 // The material's main colour; a material without a main colour property draws white (or in
 // its tint colour, as particle shaders name it).
 // A procedural sky material's colours: overhead, and at the horizon (when it has one).
@@ -616,11 +631,13 @@ void GlSceneRenderer::DrawMesh(MeshRenderer& renderer, bool transparentPass) {
             continue;
         }
         BindMaterial(m, Color::white(), true);
+        BlendFor(m);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(sub.firstIndex * sizeof(std::uint32_t)));
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(sub.indexCount / 3);
     }
+    BlendFor(nullptr);
 }
 
 void GlSceneRenderer::DrawParticles(ParticleSystem& particles, const Camera& camera) {
@@ -650,11 +667,13 @@ void GlSceneRenderer::DrawStream(const Renderer& renderer, unsigned mode, int tr
     const std::array<float, 9> normal = NormalMatrix(MirrorZ());
     glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
     BindMaterial(renderer.sharedMaterial().get(), Color::white(), false);
+    BlendFor(renderer.sharedMaterial().get());
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(GlVertex)),
                  stream_.data(), GL_STREAM_DRAW);
     glDrawArrays(mode, 0, static_cast<GLsizei>(stream_.size()));
+    BlendFor(nullptr);
     ++stats_.drawCalls;
     stats_.triangles += triangles;
 }

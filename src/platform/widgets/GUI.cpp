@@ -99,6 +99,7 @@ void Record(GUICallKind kind, const Rect& rect, std::string_view text, const GUI
         call.bold = style->fontStyle == FontStyle::Bold;
         call.alignment = style->alignment;
         call.richText = style->richText;
+        call.clipped = false;
     } else {
         call.fontSize = s.fontSize;
         call.textColor = s.color;

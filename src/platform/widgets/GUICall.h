@@ -30,6 +30,9 @@ struct GUICall {
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
+    // Plain calls wrap their label text at the rect's width and cut every text to the rect;
+    // styled text keeps to its own lines and may run past the rect (a style does not wrap).
+    bool clipped = true;
     bool clicked = false;                // Button only: it answered true
     std::shared_ptr<Texture2D> texture;  // Texture only: drawn over the rect, tinted by color
 };

@@ -384,13 +384,14 @@ void WidgetDrawer::AddGuiCall(const GUICall& call) {
     block.pixelScale = 1.0f;
     block.fontSize = call.fontSize;
     block.alignment = call.alignment;
-    // Labels wrap at their rect's width; boxes and buttons keep their text on its lines.
-    const float wrap = call.kind == GUICallKind::Label ? block.width : 0.0f;
+    // Plain labels wrap at their rect's width; boxes, buttons and styled texts keep their
+    // text on its lines.
+    const float wrap = call.kind == GUICallKind::Label && call.clipped ? block.width : 0.0f;
     Op op;
     op.kind = Op::Kind::Text;
     op.foreground = true;
     op.text = AddTextBlock(std::move(block), wrap);
-    op.clip = true;
+    op.clip = call.clipped;
     op.clipRect = Rect::MinMaxRect(r.xMin(), r.yMin(), r.xMax(), r.yMax());
     ops_.push_back(op);
 }

@@ -146,6 +146,7 @@ TEST_F(GUITest, StyledCallsRecordTheirStyleAndPlainCallsTheirKindsLook) {
         EXPECT_TRUE(calls[i].bold);
         EXPECT_EQ(calls[i].alignment, TextAnchor::MiddleRight);
         EXPECT_FALSE(calls[i].richText);
+        EXPECT_FALSE(calls[i].clipped);
         EXPECT_EQ(calls[i].color, Color(0.5f, 1.0f, 1.0f, 1.0f));
         EXPECT_EQ(calls[i].textColor, Color(0.5f, 0.5f, 0.0f, 1.0f));
     }
@@ -160,6 +161,7 @@ TEST_F(GUITest, StyledCallsRecordTheirStyleAndPlainCallsTheirKindsLook) {
         EXPECT_FALSE(c.bold);
         EXPECT_EQ(c.alignment, plain[i]);
         EXPECT_TRUE(c.richText);
+        EXPECT_TRUE(c.clipped);
         EXPECT_EQ(c.textColor, c.color);
     }
 }

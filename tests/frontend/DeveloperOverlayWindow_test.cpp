@@ -1,0 +1,125 @@
+// The developer overlay in a real window under Xvfb with Mesa's software OpenGL, in the
+// developer edition: from the main menu a court match is started with the window's mouse, its
+// aiming board closed, and a click on "F10" shows the overlay's base block over the court, in
+// red, with every text of the overlay inside the screen. The test program runs itself again
+// under Xvfb with kInnerVariable set, which registers the inner test.
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "WindowRig.h"
+#include "XvfbSelfRun.h"
+#include "gateball/GameSelect01.h"
+#include "gateball/MenuFixture.h"
+#include "model/GolfDocment.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/GlImageFile.h"
+#include "platform/widgets/GUI.h"
+#include "play/GamePlay_Base.h"
+#include "sensor/Main_Senser.h"
+#include "shell/ShellScenes.h"
+
+namespace {
+
+using _GolfLib::GolfDocment;
+
+constexpr const char* kInnerVariable = "TOVARIX_DEVELOPER_OVERLAY_WINDOW_INNER";
+constexpr const char* kSetup = "GameSetup_GateBallCourt01/BackImg/";
+
+TEST(DeveloperOverlayWindow, F10ShowsTheBaseBlockOverACourtMatch) {
+    if (std::getenv(kInnerVariable) != nullptr) {
+        GTEST_SKIP() << "running inside the Xvfb run";
+    }
+    frontend_test::RunSelfUnderXvfb(kInnerVariable, "DeveloperOverlayWindowInner.*");
+}
+
+class DeveloperOverlayWindowInner : public MenuFixture {
+  public:
+    void TestBody() override {
+        frontend_test::WindowRig rig;
+        ASSERT_TRUE(rig.Open("developer overlay"));
+        GolfDocment::gCompile.m_Compile_Version = _GolfLib::_COMPILE_VERSION::KEYBOARD;
+        Main_Senser::s_ThreadStart = false;
+        std::filesystem::create_directories(Play("Loading"));
+        Object::DontDestroyOnLoad(BuildMainProcessor());
+        GolfDocment::gPlay.m_ViewMode = _GolfLib::_VIEW_MODE::SELECT;
+        ASSERT_TRUE(SceneManager::LoadSceneNow(GameSelect01::kSceneName));
+        rig.Frame();
+        ASSERT_TRUE(rig.ClickWidget("GameSelect01/BackImg/Court"));
+        ASSERT_TRUE(rig.ClickWidget(std::string(kSetup) + "Tab2"));
+        ASSERT_TRUE(rig.ClickWidget(std::string(kSetup) + "Tabs/Option/Content/Start"));
+        for (int frame = 0; frame < 60 * 10 && !Loaded(); ++frame) {
+            rig.Frame();
+        }
+        ASSERT_TRUE(Loaded());
+        for (int frame = 0; frame < 600 && !Shown("PopGateBallBoard/MainMesh/ButExit"); ++frame) {
+            rig.Frame();
+        }
+        ASSERT_TRUE(rig.ClickWidget("PopGateBallBoard/MainMesh/ButExit"));
+        rig.Frame();
+        ASSERT_FALSE(GolfDocment::m_DebugKey_Show);
+
+        // "F10" at GUI (406, 10, 58, 60): its centre is 40 px below the top.
+        rig.Click({435.0f, 720.0f - 40.0f});
+        ASSERT_TRUE(GolfDocment::m_DebugKey_Show);
+        rig.Frame();
+        const GlImage shot = rig.Capture();
+        ASSERT_FALSE(shot.empty());
+        if (const char* folder = std::getenv("TOVARIX_WINDOW_CAPTURES")) {
+            GlImageFile::WritePng(std::string(folder) + "/developer_overlay.png", shot);
+        }
+        int baseRows = 0;
+        for (const GUICall& call : GUI::calls()) {
+            const bool base =
+                call.text.rfind("[BASE]", 0) == 0 || call.text.rfind("[SHOT]", 0) == 0;
+            baseRows += base ? 1 : 0;
+        }
+        EXPECT_EQ(baseRows, 6);
+        // Red letters of the base block, rows 1 to 7 (GUI y 42 to 174).
+        int red = 0;
+        for (int y = 720 - 174; y < 720 - 42; ++y) {
+            for (int x = 10; x < 420; ++x) {
+                const std::size_t o = shot.offset(x, y);
+                red += shot.rgba[o] > 180 && shot.rgba[o + 1] < 90 && shot.rgba[o + 2] < 90 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(red, 1000);
+        // Every glyph of the overlay lies inside the screen.
+        const ImDrawData* data = rig.drawData();
+        ASSERT_NE(data, nullptr);
+        ASSERT_GT(data->CmdListsCount, 0);
+        const ImDrawList& gui = *data->CmdLists[data->CmdListsCount - 1];
+        ASSERT_GT(gui.VtxBuffer.Size, 0);
+        for (const ImDrawVert& v : gui.VtxBuffer) {
+            ASSERT_GE(v.pos.x, 0.0f);
+            ASSERT_LE(v.pos.x, 1280.0f);
+            ASSERT_GE(v.pos.y, 0.0f);
+            ASSERT_LE(v.pos.y, 720.0f);
+        }
+    }
+
+  private:
+    static bool Loaded() {
+        const GameObject* go = GameObject::Find("GamePlay_Base");
+        const auto* loader = go != nullptr ? go->GetComponent<GamePlay_Base>() : nullptr;
+        return loader != nullptr && loader->m_LoadState == GamePlay_Base::kLoadedState;
+    }
+    bool Shown(const char* path) const { return h_.IsShown(path); }
+};
+
+const bool kInnerRegistered = [] {
+    if (std::getenv(kInnerVariable) != nullptr) {
+        ::testing::RegisterTest(
+            "DeveloperOverlayWindowInner", "BaseBlockOverTheCourt", nullptr, nullptr, __FILE__,
+            __LINE__, []() -> ::testing::Test* { return new DeveloperOverlayWindowInner; });
+    }
+    return true;
+}();
+
+}  // namespace
