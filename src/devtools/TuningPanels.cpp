@@ -68,10 +68,11 @@ const TuningPanels::Editor& TuningPanels::WorldRatio() {
 
 const TuningPanels::Editor& TuningPanels::SpinCheck() {
     static const Editor e = [] {
-        std::vector<EditorRow> rows = ClubRows(BT_ResultDriverMeasure::kSpinCheck, 10);
-        rows.push_back({"Putter : ", 510, &GolfOption::m_SpinCheck_Putter});
-        return MakeEditor("스핀 클럽별 설정 ", static_cast<float>(kBaseBlockRight), 50.0f, "0.00",
-                          0.5f, kBaseBlockRight, std::move(rows));
+        std::vector<EditorRow> rows =
+            ClubRows(BT_ResultDriverMeasure::kSpinCheck, 10 + kSpinEditorDrop);
+        rows.push_back({"Putter : ", 510 + kSpinEditorDrop, &GolfOption::m_SpinCheck_Putter});
+        return MakeEditor("스핀 클럽별 설정 ", 290.0f, static_cast<float>(50 + kSpinEditorDrop),
+                          "0.00", 0.5f, 290, std::move(rows));
     }();
     return e;
 }

@@ -84,11 +84,13 @@ class TuningPanels {
         float m_Y = 0.0f;
         std::string m_Text;
     };
-    // The overlay's base block takes the rows x 10 to 310 at the top left; the two panels that
-    // would reach into it (the spin editor and the speed panel) start at its right edge, their
-    // rows' y and texts as they are.
-    static constexpr int kBaseBlockRight = 310;
-    static constexpr float kSpeedPanelX = static_cast<float>(kBaseBlockRight);
+    // The overlay's base block takes the top left of the screen (GUI y 42 to 194, its bold
+    // lines running past x 310) and the frame's buttons the top (x 230 to 720, y 10 to 70). The
+    // two panels that would reach into them are placed clear: the spin editor 150 pixels
+    // lower than its rows' own y, at its own x; the speed panel, whose rows keep their own y,
+    // to the right of the frame.
+    static constexpr int kSpinEditorDrop = 150;
+    static constexpr float kSpeedPanelX = 740.0f;
     static constexpr float kSpeedPanelWidth = 230.0f;
     // The speed rows, the bounce rows with a play ball, then the material rows when there is a
     // material (from y 290, 230 without a ball).

@@ -68,13 +68,13 @@ TEST_F(DebugKeyTuningTest, EditorsShowTheStartValues) {
         EXPECT_EQ(TextAt(Rect(540, r.y, 160, 28), GUICallKind::Box), l + r.front);
         EXPECT_EQ(TextAt(Rect(790, r.y, 160, 28), GUICallKind::Box), l + r.ball);
         EXPECT_EQ(TextAt(Rect(1040, r.y, 160, 28), GUICallKind::Box), l + r.world);
-        EXPECT_EQ(TextAt(Rect(310, r.y + 10, 160, 28), GUICallKind::Box), l + r.spin);
+        EXPECT_EQ(TextAt(Rect(290, r.y + 160, 160, 28), GUICallKind::Box), l + r.spin);
     }
-    EXPECT_EQ(TextAt(Rect(310, 510, 160, 28), GUICallKind::Box), "Putter : 90.00");
+    EXPECT_EQ(TextAt(Rect(290, 660, 160, 28), GUICallKind::Box), "Putter : 90.00");
     EXPECT_EQ(TextAt(Rect(540, 40, 230, 28), GUICallKind::Box), "상승 각도 고정 설정");
     EXPECT_EQ(TextAt(Rect(790, 40, 230, 28), GUICallKind::Box), "볼 계수");
     EXPECT_EQ(TextAt(Rect(1040, 40, 230, 28), GUICallKind::Box), "월드 계수");
-    EXPECT_EQ(TextAt(Rect(310, 50, 230, 28), GUICallKind::Box), "스핀 클럽별 설정 ");
+    EXPECT_EQ(TextAt(Rect(290, 200, 230, 28), GUICallKind::Box), "스핀 클럽별 설정 ");
 }
 
 // The page's panels and the base block each keep to their own rectangles, all on the screen.
@@ -97,11 +97,11 @@ TEST_F(DebugKeyTuningTest, StepsAreUnboundedAndTheDocumentResetRestoresThem) {
     EXPECT_EQ(TextAt(Rect(790, 80, 160, 28), GUICallKind::Box), "Driver : -0.20");
     Press(990, 310);  // ">" on Iron 7 of the ball ratios
     Press(708, 310);  // "<" on Iron 7 of the launch angles
-    Press(510, 510);  // ">" on the putter's spin
+    Press(490, 660);  // ">" on the putter's spin
     h_.Step();
     EXPECT_EQ(TextAt(Rect(790, 310, 160, 28), GUICallKind::Box), "Iron 7 : 5.05");
     EXPECT_EQ(TextAt(Rect(540, 310, 160, 28), GUICallKind::Box), "Iron 7 : 21.9");
-    EXPECT_EQ(TextAt(Rect(310, 510, 160, 28), GUICallKind::Box), "Putter : 90.50");
+    EXPECT_EQ(TextAt(Rect(290, 660, 160, 28), GUICallKind::Box), "Putter : 90.50");
     GolfDocment::Reset();
     EXPECT_EQ(GolfDocment::gOption.m_BallRatio_Iron7.load(), 5.0f);
     EXPECT_EQ(GolfDocment::gOption.m_AngleFront_Iron7.load(), 22.0f);

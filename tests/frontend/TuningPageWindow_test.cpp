@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -110,9 +111,35 @@ class TuningPageWindowInner : public ::testing::Test {
             }
         }
         EXPECT_GT(light, 30);
+        // Every glyph of the overlay lies inside the screen.
+        const ImDrawData* data = rig.drawData();
+        ASSERT_NE(data, nullptr);
+        ASSERT_GT(data->CmdListsCount, 0);
+        const ImDrawList& gui = *data->CmdLists[data->CmdListsCount - 1];
+        ASSERT_GT(gui.VtxBuffer.Size, 0);
+        for (const ImDrawVert& v : gui.VtxBuffer) {
+            ASSERT_GE(v.pos.x, 0.0f);
+            ASSERT_LE(v.pos.x, 1280.0f);
+            ASSERT_GE(v.pos.y, 0.0f);
+            ASSERT_LE(v.pos.y, height);
+        }
         const auto panels = tuning_page::Panels(*key);
         EXPECT_FALSE(panels.front().rects.empty());  // the base block over the court
         EXPECT_EQ(tuning_page::Faults(panels, 1280.0f, height), std::vector<std::string>{});
+        // The base block's red letters, which may run past their rows, lie under no other
+        // panel's rectangle.
+        for (std::size_t p = 1; p < panels.size(); ++p) {
+            int red = 0;
+            for (const Rect& r : panels[p].rects) {
+                for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y) {
+                    for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
+                        const std::size_t o = shot.offset(x, static_cast<int>(height) - 1 - y);
+                        red += shot.rgba[o] > 180 && shot.rgba[o + 1] < 90 && shot.rgba[o + 2] < 90;
+                    }
+                }
+            }
+            EXPECT_EQ(red, 0) << panels[p].name;
+        }
     }
 };
 
