@@ -19,6 +19,7 @@ class Image;
 class Text;
 
 namespace _GolfLib {
+struct GolfQuatData;
 struct GolfSenData;
 struct GolfSenInfo;
 struct GolfUser;
@@ -98,6 +99,15 @@ class Main_Senser : public Component {
 
     bool m_AutoConnect_Passed = false;  // the scan-pass line was logged for this connection
 
+    // The developer sensor pages (Main_Senser_Debug.cpp), drawn while the developer overlay
+    // shows page type 4.
+    int m_GuiView_Type = 0;           // sensor page 0 to 9
+    int m_GuiView_PosY = 180;         // px, the running row position of a draw
+    int nCheck100_Count = 0;          // queued motion samples, refreshed every 0.5 s on page 6
+    float fCheck100_Times = 0.0f;     // s since that refresh
+    float m_MotionData_Times = 0.0f;  // s, buffer-reset timer shown on page 6
+    int m_MotionData_StopCount = 0;   // buffer resets shown on page 6
+
     float m_Thread_Times = 0.0f;  // s, watchdog timer
     int m_Thread_CheckCount = 0;  // last heartbeat seen
     int m_Thread_CheckReset = 0;  // unchanged checks in a row
@@ -108,6 +118,32 @@ class Main_Senser : public Component {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Outside FORMAL: the developer sensor pages.
+    void OnGUI() override;
+
+    // The developer sensor pages (Main_Senser_Debug.cpp): nothing unless the developer overlay
+    // is on with page type 4; then the base rows and the page of m_GuiView_Type (9: the base
+    // rows alone). Rows are 400 x 28 boxes at x 10, each 30 px below the one before.
+    void DrawMain();
+    void DrawBase();
+    void DrawInfo0();
+    void DrawInfo1();
+    void DrawInfo2();
+    void DrawInfo3();
+    void DrawInfo4();
+    void DrawInfo5();
+    void DrawInfo6();
+    void DrawInfo7();
+    void DrawInfo8();
+    // The motion-buffer log (page 2's button): on the device with a play user, the 2000
+    // samples before the ring's write index, oldest first, copied in one hold of the record's
+    // lock, into "/storage/sdcard1/ShotData/ButFileLog_<local time>.csv".
+    void FileButLogSave();
+    // One sample row of that log, numbered n.
+    static std::string FileLogData(int n, const _GolfLib::GolfQuatData& sample);
+    // Two pages with fixed rows that the page switch does not select.
+    void TestCode01();
+    void TestCode02();
 
     // The icon's button: the sensor pairing popup; the gauges' button: the sensor assignment
     // popup; the message box's button: auto-connect starts afresh and the box hides.

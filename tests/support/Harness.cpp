@@ -18,6 +18,7 @@
 #include "platform/os/ActivityBridgeHost.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/AtomicFile.h"
+#include "platform/os/LocalClock.h"
 #include "platform/os/Permissions.h"
 #include "platform/os/PlatformInfo.h"
 #include "platform/os/PlatformLog.h"
@@ -49,6 +50,7 @@ std::vector<std::function<void()>>& ResetList() {
             AtomicFile::SetDiskFull(false);
         },
         [] { RealClock::SetSource({}); },
+        [] { LocalClock::SetSource({}); },
         [] { SleepService::Install({}); },
         [] {
             ActivityBridgeHost::SetSpeechOutputMode(SpeechOutput::Silent);
