@@ -1,8 +1,9 @@
 // The developer overlay in a real window under Xvfb with Mesa's software OpenGL, in the
 // developer edition: from the main menu a court match is started with the window's mouse, its
 // aiming board closed, and a click on "F10" shows the overlay's base block over the court, in
-// red, with every text of the overlay inside the screen. The test program runs itself again
-// under Xvfb with kInnerVariable set, which registers the inner test.
+// red, with every text of the overlay inside the screen; four clicks on "F9" then show the
+// sensor supervisor's pages (page type 4) inside the screen without placeholder glyphs. The test
+// program runs itself again under Xvfb with kInnerVariable set, which registers the inner test.
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -95,16 +96,41 @@ class DeveloperOverlayWindowInner : public MenuFixture {
         ASSERT_NE(data, nullptr);
         ASSERT_GT(data->CmdListsCount, 0);
         const ImDrawList& gui = *data->CmdLists[data->CmdListsCount - 1];
-        ASSERT_GT(gui.VtxBuffer.Size, 0);
-        for (const ImDrawVert& v : gui.VtxBuffer) {
+        ExpectInsideTheScreen(gui);
+
+        // The F9 button four times: page type 4, the sensor supervisor's pages.
+        for (int i = 0; i < 4; ++i) {
+            rig.Click({375.0f, 720.0f - 40.0f});
+        }
+        ASSERT_EQ(GolfDocment::m_DebugKey_Type, 4);
+        rig.Frame();
+        const GlImage sensor = rig.Capture();
+        if (const char* folder = std::getenv("TOVARIX_WINDOW_CAPTURES")) {
+            GlImageFile::WritePng(std::string(folder) + "/developer_sensor_page.png", sensor);
+        }
+        bool viewType = false;
+        bool readyState = false;
+        for (const GUICall& call : GUI::calls()) {
+            viewType = viewType || call.text == "View Type";
+            readyState = readyState || call.text == "Ready State : 0";
+        }
+        EXPECT_TRUE(viewType);
+        EXPECT_TRUE(readyState);
+        EXPECT_EQ(rig.widgetStats().placeholders, 0);
+        ExpectInsideTheScreen(*rig.drawData()->CmdLists[rig.drawData()->CmdListsCount - 1]);
+    }
+
+  private:
+    // Every vertex of the list (the immediate GUI's glyphs and boxes) lies inside the screen.
+    static void ExpectInsideTheScreen(const ImDrawList& list) {
+        ASSERT_GT(list.VtxBuffer.Size, 0);
+        for (const ImDrawVert& v : list.VtxBuffer) {
             ASSERT_GE(v.pos.x, 0.0f);
             ASSERT_LE(v.pos.x, 1280.0f);
             ASSERT_GE(v.pos.y, 0.0f);
             ASSERT_LE(v.pos.y, 720.0f);
         }
     }
-
-  private:
     static bool Loaded() {
         const GameObject* go = GameObject::Find("GamePlay_Base");
         const auto* loader = go != nullptr ? go->GetComponent<GamePlay_Base>() : nullptr;
