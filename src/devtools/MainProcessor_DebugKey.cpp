@@ -76,6 +76,7 @@ void MainProcessor_DebugKey::Debug_Input() {
             DropLine_SetActive(false);
         }
     }
+    Debug_TuningInput();
 }
 
 void MainProcessor_DebugKey::Debug_Frame() {
@@ -103,6 +104,7 @@ void MainProcessor_DebugKey::Debug_Frame() {
         GolfDocment::m_ShotKey_Speed += 1.0f;
     }
     GUI::Box(Rect(600.0f, 10.0f, 120.0f, 40.0f), RateText());
+    Debug_TuningFrame();
 }
 
 std::string MainProcessor_DebugKey::RateText() const {
@@ -110,6 +112,9 @@ std::string MainProcessor_DebugKey::RateText() const {
 }
 
 void MainProcessor_DebugKey::DrawPage() {
+    if (Debug_TuningPage()) {
+        return;
+    }
     switch (GolfDocment::m_DebugKey_Type) {
         case 1:
             Debug_Text01();

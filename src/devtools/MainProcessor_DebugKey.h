@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "devtools/DebugSenCopy.h"
+#include "devtools/SideAngleVariants.h"
+#include "devtools/TuningPanels.h"
 #include "model/GolfReturn.h"
 #include "platform/core/Rect.h"
 #include "platform/engine/Component.h"
@@ -10,6 +13,10 @@
 #include "platform/widgets/GUIStyle.h"
 
 class GameObject;
+namespace _GolfLib {
+struct GolfOption;
+struct GolfUser;
+}  // namespace _GolfLib
 class Text;
 
 // The developer overlay on the persistent root "MainProcessor": in every edition but FORMAL it
@@ -75,6 +82,69 @@ class MainProcessor_DebugKey : public Component {
     void Debug_Text10();
     void Debug_Text11();
 
+    // The tuning and analysis pages, page types 12 to 15, reached by F8 (the key in the play
+    // view and the frame's "F8" button), which steps 12, 13, 14, 15 and from any other type
+    // to 12 (MainProcessor_DebugKey_Tuning.cpp): 12 the coefficient editors and information
+    // panels, 13 the speed and physics panel, 14 the side-angle laboratory, 15 the analysis
+    // table.
+    static constexpr int kTuningTypeFirst = 12;
+    static constexpr int kTuningTypeLast = 15;
+    void Debug_TuningInput();
+    void Debug_TuningFrame();
+    void Debug_TuningStep();
+    // Draws the page of a type 12 to 15; false for any other type.
+    bool Debug_TuningPage();
+    // Coefficient editors: fixed launch angle, ball ratio, world ratio, spin.
+    void Drow01();
+    void Drow02();
+    void Drow03();
+    void Drow21();
+    // Information panels 1 to 3, and the shot speeds with the terrain's physics material.
+    void Drow04();
+    void Drow05();
+    void Drow06();
+    void Drow07();
+    // Only prepare a text style (sizes 18 and 16).
+    void Drow22();
+    void Drow23();
+    // The side-angle laboratory (MainProcessor_DebugKey_SideLab.cpp): the page button and the
+    // page m_DebugShow4_Type at (440, 50).
+    void Drow31();
+    void Drow31_Sub0(int x, int y, _GolfLib::GolfOption& option, const GUIStyle& style);
+    void Drow31_Sub1(int x, int y, const GUIStyle& style);
+    void Drow31_Sub2(int x, int y, const GUIStyle& style);
+    void Drow31_Sub3(int x, int y, const GUIStyle& style);
+    // The formula variants of view types 0 to 12, writing log lines from 7 on.
+    void Drow31_Sub1_00(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_01(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_02(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_03(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_04(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_05(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p,
+                        const _GolfLib::GolfUser& user);
+    void Drow31_Sub1_06(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_07(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_08(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_09(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_10(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_11(_GolfLib::GolfOption& option, const _GolfLib::GolfQuatData& p);
+    void Drow31_Sub1_12(_GolfLib::GolfOption& option);
+    // The analysis table (MainProcessor_DebugKey_Table.cpp).
+    void Drow41();
+
+  private:
+    SideAngleVariants::Input LabInput(const _GolfLib::GolfOption& option,
+                                      const _GolfLib::GolfQuatData& p,
+                                      bool batterRight = true) const;
+    // Reads whether the last shot came from the sensor (answered) and in ball-hit mode.
+    bool ReadLabShot();
+    TuningPanels::ShotView m_TuningShot;  // the shot fields last read whole
+    GUIStyle m_TuningStyle;               // the style Drow22 and Drow23 prepare
+    DebugSenCopy m_LabCopy;               // the laboratory's copy of the ring in this pass
+    bool m_LabShotSensor = false;         // the last shot came from the sensor
+    bool m_LabShotHit = false;            // and was made in ball-hit mode
+
+  public:
     // Rebuilds the drop-area lines of the hole in play in the scene in play: the old line
     // objects are destroyed, one yellow open line 0.1 m wide per drop area made.
     void DropLine_CreateObject();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <thread>
 
 namespace _GolfLib {
 
@@ -24,6 +25,7 @@ struct GolfShot {
 
     std::atomic<bool> m_Event{false};    // a shot is waiting
     std::atomic<bool> m_Writing{false};  // a producer has claimed the record and is writing it
+    std::atomic<bool> m_Reading{false};  // a main-thread page is reading the fields (Peek)
     bool m_SensorOn = false;             // the waiting shot came from the swing sensor
     bool m_Right = true;                 // right-handed shot
     int m_Club = 0;                      // _GOLF_CLUB
@@ -71,9 +73,13 @@ struct GolfShot {
     template <class Fill>
     bool Publish(Fill&& fill) {
         bool idle = false;
-        if (!m_Writing.compare_exchange_strong(idle, true, std::memory_order_acquire,
+        if (!m_Writing.compare_exchange_strong(idle, true, std::memory_order_seq_cst,
                                                std::memory_order_relaxed)) {
             return false;
+        }
+        // A page reading the fields on the main thread ends within its frame.
+        while (m_Reading.load(std::memory_order_seq_cst)) {
+            std::this_thread::yield();
         }
         const bool waiting = m_Event.load(std::memory_order_acquire);
         if (!waiting) {
@@ -82,6 +88,23 @@ struct GolfShot {
         }
         m_Writing.store(false, std::memory_order_release);
         return !waiting;
+    }
+
+    // Reader side (main-thread pages that show the last shot's fields): calls read(shot) while
+    // no producer writes, whether or not a shot waits. False, without calling read, while a
+    // producer is writing. A producer that claims the record meanwhile waits for the read to
+    // end before it writes, so a read never makes a shot drop. The raised m_Reading and the
+    // claim are ordered with seq_cst on both sides: either the reader sees the claim or the
+    // producer sees the reader.
+    template <class Read>
+    bool Peek(Read&& read) {
+        m_Reading.store(true, std::memory_order_seq_cst);
+        const bool writing = m_Writing.load(std::memory_order_seq_cst);
+        if (!writing) {
+            read(static_cast<const GolfShot&>(*this));
+        }
+        m_Reading.store(false, std::memory_order_release);
+        return !writing;
     }
 
     // Consumer side: when a shot is waiting, calls read(shot) to copy what the caller needs,

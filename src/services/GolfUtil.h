@@ -214,6 +214,28 @@ class GolfUtil {
     // The back vector turned about right by the pitch, then about up by the yaw; roll ignored.
     static Vector3 Angle_PitchYawRollPos(const Vector3& e);
 
+    // Side-angle constructions (GolfUtil_SideAngle.cpp), shared by the swing analysis and the
+    // developer laboratory pages; every rotation is Quaternion::Euler's, every extraction
+    // Quaternion::eulerAngles, every vector angle Vector3::Angle.
+    // The rotation of one Euler angle about the fixed x, y or z axis.
+    static Quaternion Angle_RotX(float degrees);
+    static Quaternion Angle_RotY(float degrees);
+    static Quaternion Angle_RotZ(float degrees);
+    // The Euler triple of q with every angle wrapped once into -180 .. 180.
+    static Vector3 Angle_EulerSigned(const Quaternion& q);
+    // value when sign > 0, -value otherwise (a zero sign gives the negative).
+    static float Angle_SignedBy(float value, float sign);
+    // The left vector turned by roll about z, then by pitch about x: Rx(pitch) Rz(roll) left.
+    static Vector3 Angle_FaceLeft(float pitch, float roll);
+    // The unsigned angle between that turned left vector, its z dropped, and the left vector.
+    static float Angle_FaceLeftAngle(float pitch, float roll);
+    // The line angle of a step of the second club position: the angle of (dx, dy, 0) to the
+    // left vector, negative when the step rises (dy > 0).
+    static float Angle_LineTop(const Vector3& prevPosEx, const Vector3& nextPosEx);
+    // A rotation turned about its own x axis until its wrapped pitch settles at target: first
+    // by -firstTurn, then three times by the amount its pitch still exceeds target.
+    static Quaternion Angle_LevelPitch(const Quaternion& q, float firstTurn, float target);
+
     // Club model tables (GolfUtil_Club.cpp), by _GOLF_CLUB code; a code without a row (the
     // putter included) gives the "other" row.
     static float ClubShaftSize(int club);   // mm

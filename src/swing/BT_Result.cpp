@@ -12,7 +12,6 @@
 #include "model/GolfSenData.h"
 #include "model/GolfShot.h"
 #include "model/GolfUser.h"
-#include "platform/core/EulerWrap.h"
 #include "platform/core/Random.h"
 #include "services/GolfUtil.h"
 
@@ -56,14 +55,11 @@ float BT_Result::LineAngleOf(const GolfQuatData& s) {
 }
 
 float BT_Result::LineAngleTopOf(const GolfQuatData& s) {
-    const float dx = s.m_Next_PosEx.x - s.m_Prev_PosEx.x;
-    const float dy = s.m_Next_PosEx.y - s.m_Prev_PosEx.y;
-    const float theta = Vector3::Angle({dx, dy, 0.0f}, Vector3::left());
-    return dy > 0.0f ? -theta : theta;
+    return GolfUtil::Angle_LineTop(s.m_Prev_PosEx, s.m_Next_PosEx);
 }
 
 Vector3 BT_Result::EulerSinceAddress(const GolfQuatData& s) {
-    return WrapAngles180Once(s.m_ReadyInfo_Quaternion.eulerAngles());
+    return GolfUtil::Angle_EulerSigned(s.m_ReadyInfo_Quaternion);
 }
 
 void BT_Result::Set(GolfUser& user) {

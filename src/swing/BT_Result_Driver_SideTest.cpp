@@ -5,7 +5,6 @@
 #include "model/GolfQuatData.h"
 #include "model/GolfSenData.h"
 #include "model/GolfUser.h"
-#include "platform/core/EulerWrap.h"
 #include "platform/core/Quaternion.h"
 #include "services/GolfUtil.h"
 #include "swing/BT_Result.h"
@@ -17,21 +16,13 @@ using _GolfLib::GolfUtil;
 
 namespace {
 
-Quaternion Rx(float degrees) {
-    return Quaternion::Euler(degrees, 0.0f, 0.0f);
-}
-
-Quaternion Rz(float degrees) {
-    return Quaternion::Euler(0.0f, 0.0f, degrees);
-}
-
 Quaternion Raw(const Vector4& v) {
     return {v.x, v.y, v.z, v.w};
 }
 
 // The roll of a rotation, wrapped one step.
 float Roll(const Quaternion& q) {
-    return WrapAngles180Once(q.eulerAngles()).z;
+    return GolfUtil::Angle_EulerSigned(q).z;
 }
 
 // v moved by step toward zero.
@@ -42,25 +33,17 @@ float TowardZero(float v, float step) {
 // The address and impact orientations turned to a common virtual address pitch (the option's
 // angle): each side is pitched three times more so that its wrapped pitch settles.
 void Levelled(const GolfQuatData& p, float addressPitch, float t, Quaternion& q, Quaternion& s) {
-    q = p.m_Ready_Quaternion * Rx(-(addressPitch + t));
-    for (int i = 0; i < 3; ++i) {
-        const Vector3 e = WrapAngles180Once(q.eulerAngles());
-        q = q * Rx(-(e.x + t));
-    }
+    q = GolfUtil::Angle_LevelPitch(p.m_Ready_Quaternion, addressPitch + t, -t);
     const float n = p.m_Next_PitchYawRoll.x;
     const float r = n + t - p.m_ReadyInfo_AngleNum.x;
-    s = p.m_Next_Quaternion * Rx(-r);
-    for (int i = 0; i < 3; ++i) {
-        const Vector3 e = WrapAngles180Once(s.eulerAngles());
-        s = s * Rx(-(e.x - (n - r)));
-    }
+    s = GolfUtil::Angle_LevelPitch(p.m_Next_Quaternion, r, n - r);
 }
 
-// The signed angle of a turned left axis against the left axis in the x-y plane, positive
-// when it points up.
-float FaceAngle(const Vector3& f) {
-    const float a = Vector3::Angle({f.x, f.y, 0.0f}, Vector3::left());
-    return f.y > 0.0f ? a : -a;
+// The signed angle of the left axis turned by roll, then pitch, against the left axis in the
+// x-y plane, positive when it points up.
+float FaceAngle(float pitch, float roll) {
+    return GolfUtil::Angle_SignedBy(GolfUtil::Angle_FaceLeftAngle(pitch, roll),
+                                    GolfUtil::Angle_FaceLeft(pitch, roll).y);
 }
 
 }  // namespace
@@ -154,9 +137,8 @@ float BT_Result::AngleSide_Driver_HitYes_Test05(GolfUser& user, const GolfOption
 
 float BT_Result::AngleSide_Driver_HitYes_Test06(GolfUser&, const GolfOption&,
                                                 const GolfQuatData& p) {
-    const Quaternion pitch = Rx(p.m_Next_PitchYawRoll.x);
-    const float a1 = FaceAngle(pitch * (Rz(p.m_ReadyInfo_AngleNum.y) * Vector3::left()));
-    const float a2 = FaceAngle(pitch * (Rz(p.m_Next_PitchYawRoll.z) * Vector3::left()));
+    const float a1 = FaceAngle(p.m_Next_PitchYawRoll.x, p.m_ReadyInfo_AngleNum.y);
+    const float a2 = FaceAngle(p.m_Next_PitchYawRoll.x, p.m_Next_PitchYawRoll.z);
     const float blend = (a1 * 40.0f + a2 * 60.0f) * 0.01f;
     const bool sameSide = (a1 < 0.0f && a2 < 0.0f) || (a1 > 0.0f && a2 > 0.0f);
     return sameSide ? blend * 0.5f : blend;
@@ -174,7 +156,7 @@ float BT_Result::AngleSide_Driver_HitYes_Test07(GolfUser&, const GolfOption&,
 float BT_Result::AngleSide_Driver_HitYes_Test08(GolfUser&, const GolfOption&,
                                                 const GolfQuatData& p) {
     const Quaternion turn = Quaternion::Inverse(Raw(p.m_Ready_Vector4)) * Raw(p.m_Next_Vector4);
-    return -WrapAngles180Once(turn.eulerAngles()).x;
+    return -GolfUtil::Angle_EulerSigned(turn).x;
 }
 
 float BT_Result::AngleSide_Driver_HitYes_Test11(GolfUser&, const GolfOption&,

@@ -177,6 +177,66 @@ TEST(GolfShotThreadsTest, TwoRacingProducersDeliverOnlyWholeShots) {
     EXPECT_FALSE(shot.Event_IsSet());
 }
 
+// A main-thread page reads the record's fields (Peek) while the worker publishes: every read
+// sees one whole shot or the empty record, and no shot is dropped for it.
+TEST(GolfShotThreadsTest, PeekReadsWholeShotsAndNeverDropsOne) {
+    GolfShot shot;
+    constexpr int kShots = 1000;
+    std::thread worker([&] {
+        for (int n = 1; n <= kShots; ++n) {
+            while (!shot.Publish([n](GolfShot& s) { FillShot(s, n); })) {
+                std::this_thread::yield();
+            }
+        }
+    });
+    std::vector<int> taken;
+    int torn = 0;
+    while (static_cast<int>(taken.size()) < kShots) {
+        shot.Peek(
+            [&](const GolfShot& s) { torn += s.m_Club == 0 || IsWholeShot(s, s.m_Club) ? 0 : 1; });
+        if (!shot.Take([&](const GolfShot& s) { taken.push_back(s.m_Club); })) {
+            std::this_thread::yield();
+        }
+    }
+    worker.join();
+    EXPECT_EQ(torn, 0);
+    for (int i = 0; i < kShots; ++i) {
+        ASSERT_EQ(taken[static_cast<std::size_t>(i)], i + 1);
+    }
+}
+
+// A producer that claims the record during a read waits for the read and then publishes: the
+// read does not make it drop the shot.
+TEST(GolfShotThreadsTest, APublishDuringAPeekWaitsAndSucceeds) {
+    GolfShot shot;
+    std::promise<void> reading;
+    std::atomic<bool> published{false};
+    std::thread worker;
+    EXPECT_TRUE(shot.Peek([&](const GolfShot&) {
+        worker = std::thread([&] {
+            reading.get_future().wait();
+            published = shot.Publish([](GolfShot& s) { FillShot(s, 5); });
+        });
+        reading.set_value();
+        // The worker claims the record while this read lasts, then waits: nothing is written.
+        while (!shot.m_Writing.load()) {
+            std::this_thread::yield();
+        }
+        EXPECT_FALSE(shot.Event_IsSet());
+    }));
+    worker.join();
+    EXPECT_TRUE(published);
+    int club = 0;
+    EXPECT_TRUE(shot.Take([&](const GolfShot& s) { club = s.m_Club; }));
+    EXPECT_EQ(club, 5);
+    // While a producer writes, a read answers false without reading.
+    EXPECT_TRUE(shot.Publish([&](GolfShot&) {
+        bool read = false;
+        EXPECT_FALSE(shot.Peek([&](const GolfShot&) { read = true; }));
+        EXPECT_FALSE(read);
+    }));
+}
+
 TEST(GolfShotThreadsTest, WorkerReadsTheTurnWhileTheMainThreadChangesIt) {
     // The values the worker reads outside the shot record: view and game mode, aim-by-roll
     // switch, selected hole, the play user and that user's club, hand and level. ThreadSanitizer

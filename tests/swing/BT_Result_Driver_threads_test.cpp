@@ -112,17 +112,7 @@ class DriverThreadsTest : public swing_test::SwingThreadsTest {
 };
 
 SimulatedSwingDef Driver() {
-    SimulatedSwingDef d = SimulatedSwingDef::FullSwing();
-    d.m_AddressPitch = -45.0f;
-    d.m_BackSwing = 240.0f;
-    d.m_BackSwingSamples = 160;
-    d.m_DownSwingSamples = 64;
-    d.m_ImpactSlowDown = 0.75f;
-    d.m_Face = -3.0f;
-    // The simulator's lean lowers the club's pitch; this swing's shaft meets the ball 8.5
-    // degrees higher than at the address (the clean accuracy class).
-    d.m_ShaftLean = -8.5f;
-    return d;
+    return swing_test::ReferenceDrive();
 }
 
 // A full driver swing with a ball: the impact found on the script's impact sample, the speed

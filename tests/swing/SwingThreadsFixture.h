@@ -18,6 +18,22 @@
 
 namespace swing_test {
 
+// The reference full driver swing of the driver tests: an address pitch of -45, a 240-degree
+// back-swing of 160 samples, a down-swing of 64 slowed to 0.75 at impact, the face 3 degrees
+// shut. The simulator's lean lowers the club's pitch; this swing's shaft meets the ball 8.5
+// degrees higher than at the address (the clean accuracy class).
+inline SimulatedSwingDef ReferenceDrive() {
+    SimulatedSwingDef d = SimulatedSwingDef::FullSwing();
+    d.m_AddressPitch = -45.0f;
+    d.m_BackSwing = 240.0f;
+    d.m_BackSwingSamples = 160;
+    d.m_DownSwingSamples = 64;
+    d.m_ImpactSlowDown = 0.75f;
+    d.m_Face = -3.0f;
+    d.m_ShaftLean = -8.5f;
+    return d;
+}
+
 // Scripted swings end to end: a simulated sensor streams through the link to the worker thread
 // the supervisor started, armed by the sensor's key 2. Sleeps return at once (the worker
 // yields); after each batch of samples the test waits until the worker has taken them all and
@@ -77,7 +93,8 @@ class SwingThreadsTest : public sensor_test::SupervisorTest {
         }
     }
 
-    Outcome Play(const SimulatedSwingDef& swing, int club, int samples) {
+    Outcome Play(const SimulatedSwingDef& swing, int club, int samples,
+                 _GolfLib::_GAME_MODE mode = _GolfLib::_GAME_MODE::GATEBALL_PRACTICE1) {
         GolfDocment::gUser.m_UserData[0].m_Batter_Right = swing.m_RightHanded;
         BootToLoop();
         // Nothing plays the published shot here: the tests read it where the worker left it
@@ -86,7 +103,7 @@ class SwingThreadsTest : public sensor_test::SupervisorTest {
             Object::Destroy(play);
             Step();
         }
-        PlayView(_GolfLib::_GAME_MODE::GATEBALL_PRACTICE1, club);
+        PlayView(mode, club);
         SimulatedSensor& sensor = Active(1);
         sensor.SetMotion(swing.Motion());
         Step(4);
