@@ -12,11 +12,14 @@
 #include "hud/GameModeDlg_LongLocus.h"
 #include "hud/GateEffect.h"
 #include "hud/GateTouch.h"
+#include "hud/GolfReadoutPanels.h"
 #include "hud/HudPanels.h"
 #include "hud/LongLocusPanel.h"
+#include "kit/WidgetKit.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "model/GolfGameMode.h"
+#include "model/GolfTempData01.h"
 #include "model/GolfViewMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -123,5 +126,75 @@ void BM_TwentyBurstsStepped(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_TwentyBurstsStepped)->Unit(benchmark::kMicrosecond);
+
+// The golf read-outs on a canvas of their own over course 11000's first hole, slot 0 at a
+// READY putt, ten results in the practice list; `add` places the panels. Answers after their
+// start frame.
+void ReadoutScene(void (*add)(Transform*)) {
+    Engine::Reset();
+    GolfDocment::Reset();
+    GolfDocment::gCourse.CourseData_MakeBuiltIn();
+    GolfDocment::gCourse.Course_SetSelect(11000);
+    GolfDocment::gCourse.Hole_SetSelect(0);
+    GolfDocment::gUser.UserPlay_SetSlot(0);
+    GolfBall& ball = GolfDocment::gUser.UserData_GetSlot(0)->GetBallData();
+    ball.SetState(static_cast<int>(_BALL_STATE::READY));
+    ball.Shot_SetPos({0.4f, 0.048f, 1.1f});
+    ball.Move_SetPos({0.4f, 0.0f, 1.1f});
+    for (int i = 0; i < 10; ++i) {
+        GolfTempData01 r;
+        r.m_Stop_Pos = {0.1f * static_cast<float>(i) - 0.5f, 0.0f, 0.3f};
+        r.m_Stop_DistMove = 3.0f + 0.1f * static_cast<float>(i);
+        r.m_Shot_SpeedBall = 4.0f;
+        r.m_Tempo_Check = true;
+        r.m_Tempo_TimeBack = 0.8f;
+        r.m_Tempo_TimeDown = 0.3f;
+        GolfDocment::gTempMgr.PutResult_ListAdd(r);
+    }
+    GameObject* canvas = WidgetKit::CreateCanvasRoot("Canvas", WidgetKit::kScreenOrder);
+    add(canvas->transform());
+    GolfDocment::gPlay.m_TimeMove = 1.0f / 60.0f;
+    Engine::Step(1.0f / 60.0f);
+    // Through the slides in, so the rows refresh every frame.
+    for (int i = 0; i < 90; ++i) {
+        Engine::Step(1.0f / 60.0f);
+    }
+}
+
+void ReadoutFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine::Step(1.0f / 60.0f);
+    }
+    state.SetItemsProcessed(state.iterations());
+    Engine::Reset();
+    GolfDocment::Reset();
+}
+
+// One frame of the putting practice's read-outs: the title bar, the set distance, the target
+// distance, the result rows and the top view with its ten stop marks and the ball. Budget
+// 0.1 ms on one core.
+void BM_PuttingPracticeReadoutFrame(benchmark::State& state) {
+    ReadoutScene([](Transform* canvas) {
+        GolfReadoutPanels::AddPuttingPracticePanels(canvas->gameObject());
+    });
+    ReadoutFrames(state);
+}
+BENCHMARK(BM_PuttingPracticeReadoutFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the four stroke panels: distances in play, distance and height at the ball,
+// and both result panels. Budget 0.1 ms on one core.
+void BM_StrokeReadoutFrame(benchmark::State& state) {
+    ReadoutScene([](Transform* canvas) {
+        auto panel = [canvas](const char* name, Vector2 at) {
+            return WidgetKit::AddWidget(canvas, {.name = name, .position = at})->gameObject();
+        };
+        GolfReadoutPanels::AddStrokeDist(panel("m_DlgDist1", {0.0f, 280.0f}));
+        GolfReadoutPanels::AddStrokeReady(panel("m_DlgDist2", {0.0f, 150.0f}));
+        GolfReadoutPanels::AddResult1(panel("m_DlgResult1", {0.0f, -280.0f}));
+        GolfReadoutPanels::AddResult2(panel("m_DlgResult2", {0.0f, -130.0f}));
+    });
+    ReadoutFrames(state);
+}
+BENCHMARK(BM_StrokeReadoutFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

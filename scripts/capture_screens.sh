@@ -14,7 +14,7 @@ screens=("$@")
 if [ ${#screens[@]} -eq 0 ]; then
     screens=(Menu Settings0 Settings1 Settings2 Settings3 SettingsVideoOn GameGuide GateGuide Setup0 Setup1 Setup2
              Loading Board CourtPlay CourtBanner CourtResult CourtToast ResultList ScoreCard ExitDialog
-             Practice PracticeOptions Statistics Information Replay ReplayStopped Pairing Assignment
+             Practice PracticeResult PracticeOptions Statistics Information Replay ReplayStopped Pairing Assignment
              SensorPlay)
 fi
 mkdir -p "$out"

@@ -14,6 +14,11 @@ resource path without touching code:
                          the toast keeps its colour while its fade tints it white.
   06_GolfPlay/DistRing.png  the overview map's distance ring: a white circle line on a clear
                          ground, drawn at each ring's size.
+  01_Company/<firm>/LongSign03.png  the driving range's signboard in each firm's colours: a
+                         framed board with the firm's field and mark, and a row of yard ticks.
+  Lie/Lie01.png .. Lie09.png  the putting practice's lie: a 3 x 3 grid whose lit cell holds a
+                         slope arrow (rows up, flat, down; columns left, level, right; 5 a dot).
+  Dist/Dist01.png .. Dist03.png  the putting practice's distance: one, two or three bars.
 
 Usage: scripts/make_placeholder_images.py [assets folder]   (default: content/assets)
 """
@@ -105,6 +110,77 @@ def ring(x, y, size=256):
     return (255, 255, 255, 0)
 
 
+# The firms' board colours (field, mark), as their flags have them.
+FIRM_COLOURS = {
+    "Kelvo": ((200, 30, 40), (255, 255, 255)),
+    "Tavik": ((30, 70, 170), (250, 205, 40)),
+    "Ospra": ((20, 130, 70), (255, 255, 255)),
+    "XOLA": ((20, 20, 20), (245, 120, 20)),
+    "NUVIA": ((250, 250, 250), (110, 40, 150)),
+    "BRELLIN": ((20, 35, 90), (110, 180, 235)),
+}
+
+
+def long_sign(field, mark, w=256, h=64):
+    def pixel(x, y):
+        if x < 4 or y < 4 or x >= w - 4 or y >= h - 4:
+            return (235, 235, 235, 255)
+        # The firm's mark: a disc at the left, a band along the board.
+        dx, dy = x - h / 2, y - h / 2
+        if dx * dx + dy * dy <= (h * 0.3) ** 2:
+            return mark + (255,)
+        if h * 0.42 <= y <= h * 0.58 and x >= h:
+            return mark + (255,)
+        # Yard ticks along the bottom edge.
+        if y >= h - 14 and (x - h) % 24 < 3 and x >= h:
+            return mark + (255,)
+        return field + (255,)
+    return pixel
+
+
+def lie(n, size=96):
+    row, column = (n - 1) // 3, (n - 1) % 3
+    cell = size / 3
+    # The arrow runs from the middle toward the cell's side: up the slope for row 0.
+    ax, ay = column - 1, row - 1
+
+    def pixel(x, y):
+        cx, cy = int(x // cell), int(y // cell)
+        lx, ly = x - (cx + 0.5) * cell, y - (cy + 0.5) * cell
+        if x % cell < 2 or y % cell < 2:
+            return (200, 210, 230, 255)
+        if (cx, cy) != (column, row):
+            return (40, 60, 90, 255)
+        if ax == 0 and ay == 0:
+            return (255, 255, 255, 255) if lx * lx + ly * ly <= (cell * 0.2) ** 2 else (
+                60, 140, 80, 255)
+        # Distance of the point from the arrow's line through the cell's middle.
+        length = (ax * ax + ay * ay) ** 0.5
+        ux, uy = ax / length, ay / length
+        along = lx * ux + ly * uy
+        across = abs(-lx * uy + ly * ux)
+        half = cell * 0.4
+        if -half <= along <= half * 0.3 and across <= cell * 0.07:
+            return (255, 255, 255, 255)
+        if half * 0.3 <= along <= half and across <= (half - along) * 0.9:
+            return (255, 255, 255, 255)
+        return (60, 140, 80, 255)
+    return pixel
+
+
+def dist(n, w=96, h=48):
+    def pixel(x, y):
+        if x < 2 or y < 2 or x >= w - 2 or y >= h - 2:
+            return (200, 210, 230, 255)
+        for bar in range(n):
+            left = 10 + bar * 28
+            top = h - 8 - (bar + 1) * 10
+            if left <= x < left + 20 and top <= y < h - 8:
+                return (245, 200, 60, 255)
+        return (40, 60, 90, 255)
+    return pixel
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "assets")
     folder = os.path.join(root, "01_Company")
@@ -119,6 +195,18 @@ def main():
     play = os.path.join(root, "06_GolfPlay")
     os.makedirs(play, exist_ok=True)
     png(os.path.join(play, "DistRing.png"), 256, 256, ring)
+    for firm, (field, mark) in FIRM_COLOURS.items():
+        folder = os.path.join(root, "01_Company", firm)
+        os.makedirs(folder, exist_ok=True)
+        png(os.path.join(folder, "LongSign03.png"), 256, 64, long_sign(field, mark))
+    folder = os.path.join(root, "Lie")
+    os.makedirs(folder, exist_ok=True)
+    for n in range(1, 10):
+        png(os.path.join(folder, "Lie%02d.png" % n), 96, 96, lie(n))
+    folder = os.path.join(root, "Dist")
+    os.makedirs(folder, exist_ok=True)
+    for n in range(1, 4):
+        png(os.path.join(folder, "Dist%02d.png" % n), 96, 48, dist(n))
 
 
 if __name__ == "__main__":

@@ -115,7 +115,20 @@ std::optional<FontAtlas::Region> FontRegionFor(int langMode) {
     }
 }
 
-int RunApp(const AppOptions& options) {
+int AppMain(const std::vector<std::string>& args, _GolfLib::_COMPILE_VERSION edition) {
+    const AppOptionsResult parsed = ParseAppOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName(edition), parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(AppUsage(edition).c_str(), stdout);
+        return 0;
+    }
+    return RunApp(parsed.options, edition);
+}
+
+int RunApp(const AppOptions& options, _GolfLib::_COMPILE_VERSION edition) {
     if (!options.dataFolder.empty()) {
         AppPaths::SetDataFolder(options.dataFolder);
     }
@@ -125,6 +138,7 @@ int RunApp(const AppOptions& options) {
     // The records take their file names from the folders when they are made: rebuilt here, a
     // run started on any scene reads and saves in the folders it was given.
     _GolfLib::GolfDocment::Reset();
+    _GolfLib::GolfDocment::gCompile.m_Compile_Version = edition;
 
     // The window opens when a display is there and --headless is not given; anything that
     // keeps it from opening leaves the game running headless.
@@ -134,7 +148,8 @@ int RunApp(const AppOptions& options) {
     if (!options.headless) {
         if (!SdlWindow::DisplayNamed()) {
             std::fprintf(stderr, "tovarix: no display, running headless%s\n", until);
-        } else if (!window.Open({options.width, options.height, options.fullscreen, "tovarix"})) {
+        } else if (!window.Open(
+                       {options.width, options.height, options.fullscreen, ProgramName(edition)})) {
             std::fprintf(stderr, "tovarix: the window could not open, running headless%s\n", until);
         }
     }

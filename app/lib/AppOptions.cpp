@@ -133,8 +133,17 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     return result;
 }
 
-std::string AppUsage() {
-    return "usage: tovarix [options]\n"
+const char* ProgramName(_GolfLib::_COMPILE_VERSION edition) {
+    return edition == _GolfLib::_COMPILE_VERSION::FORMAL ? "tovarix" : "tovarix-dev";
+}
+
+std::string AppUsage(_GolfLib::_COMPILE_VERSION edition) {
+    const bool formal = edition == _GolfLib::_COMPILE_VERSION::FORMAL;
+    return std::string("usage: ") + ProgramName(edition) + " [options]\n" +
+           (formal ? "the player's edition of the game\n"
+                   : "the developer edition (KEYBOARD): debug log, developer overlay (F9, F10)\n"
+                     "and keyboard shots; the same game and options as tovarix\n") +
+           "options:\n"
            "  --headless            run without a window, drawing or sound\n"
            "  --frames N            run N frames, then exit\n"
            "  --data DIR            app data folder (default $XDG_DATA_HOME/tovarix)\n"

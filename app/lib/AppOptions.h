@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/GolfCompile.h"
+
 enum class SensorBackend { Sim, Bluez };
 enum class CameraBackendKind { V4l2, Synthetic, None };
 
@@ -32,7 +34,9 @@ struct AppOptionsResult {
 // Parses argv[1..]; never exits.
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
 
-std::string AppUsage();
+// The program's name and its --help text, which names the edition.
+const char* ProgramName(_GolfLib::_COMPILE_VERSION edition);
+std::string AppUsage(_GolfLib::_COMPILE_VERSION edition);
 
 // The cameras a run uses: the one asked for, else the machine's (V4L2) with a window and the
 // synthetic camera headless.

@@ -8,6 +8,9 @@ class Transform;
 
 // The golf game's screens: the golf setup scenes "GameSetup_Stroke" and "GameSetup_Mini01".
 void RegisterGolfScenes();
+// The stroke games' mode scenes "GamePlay_Stroke", "GamePlay_StrokeApproach" and
+// "GamePlay_StrokePutting" (GolfStrokeScenes.cpp), which the hole loader adds over the hole.
+void RegisterGolfStrokeScenes();
 
 // The builders (GolfSetupScenes.cpp).
 void BuildGameSetupStroke();

@@ -9,6 +9,7 @@
 #include "golf/GameSetup_StrokeCourse.h"
 #include "golf/GameSetup_StrokeOption.h"
 #include "golf/GameSetup_StrokePlayer.h"
+#include "golf/GolfPracticeScenes.h"
 #include "golf/GolfScenes.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
@@ -299,6 +300,8 @@ void BuildMiniOptionTab(Transform* at, GameSetup_Mini01* frame) {
 void RegisterGolfScenes() {
     SceneManager::Register(GameSetup_Stroke::kSceneName, BuildGameSetupStroke);
     SceneManager::Register(GameSetup_Mini01::kSceneName, BuildGameSetupMini01);
+    RegisterGolfStrokeScenes();
+    RegisterGolfPracticeScenes();
 }
 
 // The stroke setup over its background picture: players, course and options.

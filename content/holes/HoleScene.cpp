@@ -144,10 +144,11 @@ void Signboard(const HoleLayout& l) {
                                          Vector3{0.0f, 8.0f, 0.0f});
     board->transform()->setRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
     board->transform()->setLocalScale({40.0f, 10.0f, 1.0f});
+    // The long-drive scene puts the edition's own picture into "_MainTex1".
     auto material = HoleTerrain::Named("LongSign", Color::white());
-    const auto texture = Texture2D::LoadFromResource("01_Company/Kelvo/LongSign03");
-    material->SetTexture("_MainTex1", texture);
-    material->setMainTexture(texture);
+    material->setShader(Shader::Find(Material::kMainTex1Shader));
+    material->SetTexture(Material::kMainTex1,
+                         Texture2D::LoadFromResource("01_Company/Kelvo/LongSign03"));
     Draw(board, PrimitiveMesh::Quad(1.0f), material);
 }
 

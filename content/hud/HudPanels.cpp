@@ -6,7 +6,9 @@
 #include "hud/GameModeDlg_Time00.h"
 #include "hud/GameModeDlg_Title01.h"
 #include "hud/GameModeDlg_UserLevel.h"
+#include "hud/GamePlay_ClubAnalysis.h"
 #include "hud/GolfEffectTemplates.h"
+#include "hud/GolfReadoutPanels.h"
 #include "hud/HudTemplates.h"
 #include "hud/OptionPanels.h"
 #include "kit/WidgetKit.h"
@@ -117,7 +119,7 @@ void AddStatusBar01(Transform* canvas, const StatusBarButtons& with) {
     }
 }
 
-void AddStatusBar03(Transform* canvas, Vector2 position) {
+GameModeDlg_StatusBar03* PlaceStatusBar03(Transform* canvas, Vector2 position) {
     auto* panel = canvas->gameObject()->AddComponent<GameModeDlg_StatusBar03>();
     const ButtonParts button =
         AddButton(canvas,
@@ -129,6 +131,7 @@ void AddStatusBar03(Transform* canvas, Vector2 position) {
     panel->m_Mesh = H(button.button->gameObject());
     panel->m_Bluetooth_Img =
         AddMarks(button.button->transform(), {}, {120.0f, 56.0f}, "SENSOR", "SENSOR");
+    return panel;
 }
 
 }  // namespace
@@ -167,22 +170,44 @@ void AddCourtPanels(GameObject* screenRoot) {
     shot->m_Mesh = H(shotBody->gameObject());
     shot->m_TimeCap = H(AddCaption(shotBody->transform(), "Text", 40));
 
-    AddStatusBar03(t, {-20.0f, 20.0f});
+    PlaceStatusBar03(t, {-20.0f, 20.0f});
 }
 
 void AddPracticePanels(GameObject* screenRoot) {
     GameObject* canvas = CreateCanvas(screenRoot->transform(), "HudPanels", kScreenOrder);
     Transform* t = canvas->transform();
     AddStatusBar01(t, {.distance = true, .statistics = true});
+    AddStatusBar02(t, false);
+    AddStatusBar03(t);
+    AddUserLevel(t);
+    GolfReadoutPanels::AddResult4(t);
+}
 
-    auto* bar = canvas->AddComponent<GameModeDlg_StatusBar02>();
-    Image* body = AddPanel(t,
+GameModeDlg_StatusBar02* AddStatusBar02(Transform* canvas, bool plate) {
+    auto* bar = canvas->gameObject()->AddComponent<GameModeDlg_StatusBar02>();
+    // With the putting green button one more button's room, at the bar's left end.
+    const int buttons = plate ? 5 : 4;
+    const int first = plate ? 1 : 0;
+    Image* body = AddPanel(canvas,
                            {.name = "StatusBar02",
                             .anchor = {1.0f, 0.0f},
                             .position = {-20.0f, 90.0f},
-                            .size = {4 * kBarButtonSize.x + 5 * kGap, kBarButtonSize.y + 2 * kGap}},
+                            .size = {static_cast<float>(buttons) * kBarButtonSize.x +
+                                         static_cast<float>(buttons + 1) * kGap,
+                                     kBarButtonSize.y + 2 * kGap}},
                            kPanelColor);
     bar->m_Mesh = H(body->gameObject());
+    const auto slotX = [&](int k) {
+        return (static_cast<float>(k) - 0.5f * static_cast<float>(buttons - 1)) *
+               (kBarButtonSize.x + kGap);
+    };
+    if (plate) {
+        const ButtonParts b = AddButton(
+            body->transform(),
+            {.name = "Plate", .position = {slotX(0), 0.0f}, .size = kBarButtonSize}, kButtonColor,
+            {.fontSize = 22}, Calls(bar, &GameModeDlg_StatusBar02::ButClick_Plate));
+        b.caption->setText("GREEN");
+    }
     struct Slot {
         const char* name;
         void (GameModeDlg_StatusBar02::*tap)();
@@ -192,11 +217,10 @@ void AddPracticePanels(GameObject* screenRoot) {
                            {"Speed", &GameModeDlg_StatusBar02::ButClick_Speed},
                            {"Exit", &GameModeDlg_StatusBar02::ButClick_Exit}};
     for (int i = 0; i < 4; ++i) {
-        const float x = (i - 1.5f) * (kBarButtonSize.x + kGap);
-        const ButtonParts b =
-            AddButton(body->transform(),
-                      {.name = slots[i].name, .position = {x, 0.0f}, .size = kBarButtonSize},
-                      kButtonColor, {.fontSize = 22}, Calls(bar, slots[i].tap));
+        const ButtonParts b = AddButton(
+            body->transform(),
+            {.name = slots[i].name, .position = {slotX(first + i), 0.0f}, .size = kBarButtonSize},
+            kButtonColor, {.fontSize = 22}, Calls(bar, slots[i].tap));
         bar->m_Objects[static_cast<std::size_t>(i)] = H(b.button->gameObject());
         if (i == 0) {
             b.caption->setText("INFO");
@@ -210,12 +234,17 @@ void AddPracticePanels(GameObject* screenRoot) {
             bar->m_Exit_Cap = H(b.caption);
         }
     }
+    return bar;
+}
 
-    AddStatusBar03(t, {-20.0f, 20.0f});
+GameModeDlg_StatusBar03* AddStatusBar03(Transform* canvas) {
+    return PlaceStatusBar03(canvas, {-20.0f, 20.0f});
+}
 
-    auto* level = canvas->AddComponent<GameModeDlg_UserLevel>();
+GameModeDlg_UserLevel* AddUserLevel(Transform* canvas) {
+    auto* level = canvas->gameObject()->AddComponent<GameModeDlg_UserLevel>();
     const ButtonParts levelButton = AddButton(
-        t,
+        canvas,
         // Top left: the top right belongs to the sensor overlay's icon and battery gauges.
         {.name = "UserLevel",
          .anchor = {0.0f, 1.0f},
@@ -224,6 +253,19 @@ void AddPracticePanels(GameObject* screenRoot) {
         kButtonColor, {.fontSize = 28}, Calls(level, &GameModeDlg_UserLevel::ButClick_LevelChange));
     level->m_Mesh = H(levelButton.button->gameObject());
     level->m_LevelCap = H(levelButton.caption);
+    return level;
+}
+
+GamePlay_ClubAnalysis* AddClubAnalysisObject() {
+    GameObject* analysis = GameObject::Create(kClubAnalysisObject);
+    auto* dialog = analysis->AddComponent<GamePlay_ClubAnalysis>();
+    constexpr const char* kPanels[3] = {"FullSwing", "Putter", "SwingPath"};
+    for (std::size_t i = 0; i < dialog->m_DialogMesh.size(); ++i) {
+        GameObject* panel = GameObject::Create(kPanels[i], analysis->transform());
+        panel->SetActive(false);
+        dialog->m_DialogMesh[i] = H(panel);
+    }
+    return dialog;
 }
 
 void RegisterHudContent() {

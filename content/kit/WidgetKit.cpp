@@ -48,6 +48,10 @@ RectTransform* AddWidget(Transform* parent, const WidgetDef& def) {
     return rt;
 }
 
+Handle<GameObject> AddEmpty(Transform* parent, const std::string& name) {
+    return Handle<GameObject>(AddWidget(parent, {.name = name, .stretch = true})->gameObject());
+}
+
 Image* AddPanel(Transform* parent, const WidgetDef& def, Color color, const std::string& sprite) {
     RectTransform* rt = AddWidget(parent, def);
     auto* image = rt->gameObject()->AddComponent<Image>();

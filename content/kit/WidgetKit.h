@@ -58,6 +58,8 @@ GameObject* CreateCanvasRoot(const std::string& name, int sortingOrder);
 // The same under a parent object that carries no canvas (a persistent root's overlay).
 GameObject* CreateCanvas(Transform* parent, const std::string& name, int sortingOrder);
 RectTransform* AddWidget(Transform* parent, const WidgetDef& def);
+// A named empty object filling its parent: a panel a later builder or controller fills.
+Handle<GameObject> AddEmpty(Transform* parent, const std::string& name);
 // A flat rectangle (or the sprite at a resource path).
 Image* AddPanel(Transform* parent, const WidgetDef& def, Color color,
                 const std::string& sprite = {});

@@ -1,6 +1,7 @@
 #include "shell/ShellScenes.h"
 
 #include "ContentRegistry.h"
+#include "devtools/MainProcessor_DebugKey.h"
 #include "gateball/GateBallPlay.h"
 #include "golf/GolfBallObject.h"
 #include "kit/WidgetKit.h"
@@ -58,6 +59,15 @@ void AddSaveNotice(GameObject* root) {
     text->setRaycastTarget(false);
     notice->m_Box = Of(box);
     notice->m_Text = Handle<Text>(text);
+}
+
+// The developer overlay, in every edition; it acts only outside FORMAL. The play camera's
+// frame-rate text shows its rate.
+void AddDeveloperTools(GameObject* root) {
+    auto* overlay = root->AddComponent<MainProcessor_DebugKey>();
+    if (Transform* fps = root->transform()->Find("GolfMainCamera/ShowFPS/Text")) {
+        overlay->m_ShowFPS_Text = Handle<Text>(fps->gameObject()->GetComponent<Text>());
+    }
 }
 
 void BuildSceneFirst() {
@@ -128,6 +138,7 @@ GameObject* BuildMainProcessor() {
     BuildGolfBall(root->transform());
     AddSensorOverlay(root);
     AddSaveNotice(root);
+    AddDeveloperTools(root);
     return root;
 }
 

@@ -9,7 +9,8 @@ class GameObject;
 void RegisterShellScenes();
 
 // The persistent root "MainProcessor" with its components in update order: the shell's own,
-// the frame clock, then the sensor overlay (supervisor, ready indicator, in-play menu).
+// the frame clock, then the sensor overlay (supervisor, ready indicator, in-play menu), the
+// save notice and the developer tools (inert in the FORMAL edition).
 GameObject* BuildMainProcessor();
 
 // The popups' builders (ShellPopups.cpp).

@@ -11,12 +11,16 @@
 using _GolfLib::GolfDocment;
 
 void GameModeDlg_Panel::Start() {
+    Mesh_Init();
+    Ani_Init();
+    Panel_Init();
+}
+
+void GameModeDlg_Panel::Mesh_Init() {
     if (GameObject* mesh = m_Mesh.get()) {
         mesh->SetActive(false);
     }
     m_MeshShow = false;
-    Ani_Init();
-    Panel_Init();
 }
 
 void GameModeDlg_Panel::Update() {

@@ -25,6 +25,8 @@ class GameModeDlg_Panel : public Component {
     // Show rule, slide on GolfPlay::m_TimeMove, then the refresh while the body is active.
     void Update() override;
 
+    // The hide step alone: the body hidden and the show state cleared.
+    void Mesh_Init();
     void Ani_Init();
     void Mesh_Update();
     void Ani_Update(float dt);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "golf/GamePlay_PuttingPractice.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -111,8 +112,12 @@ void GameOption_PuttingPractice::LieAngle_ButClick_Center() {
 
 void GameOption_PuttingPractice::ButClick_Close() {
     SoundManager::PlayButton(0);
-    // The putting practice scene belongs to the golf game; until it exists the panel closes
-    // without notifying, and the slope takes effect at that scene's next ball set-up.
+    // The practice lays its green, cup and ball again for the chosen lie.
+    if (GameObject* practice = GameObject::Find(kPracticeObject)) {
+        if (auto* scene = practice->GetComponent<GamePlay_PuttingPractice>()) {
+            scene->MessageEvent_Update(100);
+        }
+    }
     Object::Destroy(gameObject());
     SceneManager::UnloadScene(kSceneName);
 }

@@ -10,11 +10,11 @@ class Text;
 
 // The putting green panel, the scene "GameOption_PuttingPractice": the up-down and right-left
 // slope steps (-3..3) with their angles, shown on five marks (0 and 4 up-down, 1 and 3
-// right-left, 2 flat). Nothing is saved.
+// right-left, 2 flat). Closing it lays the putting practice out again. Nothing is saved.
 class GameOption_PuttingPractice : public Component {
   public:
     static constexpr const char* kSceneName = "GameOption_PuttingPractice";
-    // The putting practice's object; the golf game's, absent until that game is built.
+    // The putting practice's object, told when the panel closes.
     static constexpr const char* kPracticeObject = "GAMEPLAY_PUTTING";
 
     Handle<Text> m_Title;

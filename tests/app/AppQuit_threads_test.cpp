@@ -117,7 +117,7 @@ TEST(AppQuit, YesInTheMainMenuEndsTheLoopAfterThatFrameWithEveryThreadJoined) {
     options.dataFolder = data.string();
     options.storageRoot = data.string();
     options.sensor = SensorBackend::Sim;
-    const int code = RunApp(options);
+    const int code = RunApp(options, _GolfLib::_COMPILE_VERSION::FORMAL);
 
     EXPECT_EQ(code, 0);
     ASSERT_GT(g_Log.clickFrame, 0);

@@ -375,6 +375,49 @@ TEST_F(WidgetDrawerTest, GuiTextureIsDrawnInItsBoxWithItsOwnTexture) {
     EXPECT_TRUE(GUI::calls().empty());
 }
 
+// Draws one styled label each frame.
+class StyledLabelOverlay : public Component {
+  public:
+    GUIStyle style;
+    Rect rect{};
+    std::string text;
+    void OnGUI() override { GUI::Label(rect, text, style); }
+};
+
+// A styled GUI text sits where its alignment puts it in its rect, in its style's colour; the
+// bold face covers more than the normal one; with markup off the tags are drawn as letters.
+TEST_F(WidgetDrawerTest, GuiStyleGivesTheTextItsAlignmentWeightColourAndMarkup) {
+    ASSERT_TRUE(fonts_.Available());
+    constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+    auto* overlay = GameObject::Create("Overlay")->AddComponent<StyledLabelOverlay>();
+    overlay->rect = Rect(100.0f, 100.0f, 400.0f, 60.0f);
+    overlay->text = "WWW";
+    overlay->style.fontSize = 20;
+    overlay->style.textColor = kRed;
+    overlay->style.alignment = TextAnchor::MiddleRight;
+    const Coverage right = CoverageOf(Draw(), kRed);
+    ASSERT_GT(right.triangles, 0);
+    EXPECT_GT(right.max.x, 480.0f);
+    EXPECT_LE(right.max.x, 500.0f);
+    EXPECT_GT(right.min.x, 400.0f);
+    EXPECT_NEAR(0.5 * (right.min.y + right.max.y), 130.0, 8.0);
+
+    overlay->style.alignment = TextAnchor::UpperLeft;
+    const Coverage left = CoverageOf(Draw(), kRed);
+    EXPECT_LT(left.min.x, 110.0f);
+    EXPECT_LT(left.min.y, right.min.y - 10.0f);  // at the top, above the middle
+    overlay->style.fontStyle = FontStyle::Bold;
+    const Coverage bold = CoverageOf(Draw(), kRed);
+    EXPECT_GT(bold.area, left.area * 1.05);
+
+    overlay->style.fontStyle = FontStyle::Normal;
+    overlay->text = "<b>W</b>";
+    const Coverage tagged = CoverageOf(Draw(), kRed);
+    overlay->style.richText = false;
+    const Coverage literal = CoverageOf(Draw(), kRed);
+    EXPECT_GT(literal.max.x - literal.min.x, 3.0f * (tagged.max.x - tagged.min.x));
+}
+
 TEST(WidgetDrawerNoFont, TextWithoutTheFontDrawsPlaceholderBoxesAndSaysSoOnce) {
     Harness harness;
     PlatformLog::ClearTail();

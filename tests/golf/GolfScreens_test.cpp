@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -11,13 +9,7 @@
 #include "golf/GameSetup_Stroke.h"
 #include "model/GolfGameMode.h"
 #include "platform/engine/GameObject.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/widgets/FontAtlas.h"
-#include "platform/widgets/Graphic.h"
-#include "platform/widgets/RectTransform.h"
-#include "platform/widgets/Text.h"
-#include "platform/widgets/WidgetDrawer.h"
 #include "support/ScreenCheck.h"
 
 namespace {
@@ -26,21 +18,25 @@ using _GolfLib::_GAME_MODE;
 using _GolfLib::_LANG_MODE;
 using _GolfLib::GolfDocment;
 
-using screen_check::Joined;
-using screen_check::RootOf;
-using screen_check::ScreenFaults;
-
 class GolfScreensTest : public MenuFixture {
   protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        fonts_.InstallTextMetrics();
+    }
+    void TearDown() override {
+        fonts_.ResetTextMetrics();
+        MenuFixture::TearDown();
+    }
+    // The screen as shown after this frame's layout, `root` among it.
     void Check(const char* root, int lang, const std::string& what) {
         h_.Step();
-        const Transform* at = RootOf(root);
-        ASSERT_NE(at, nullptr);
-        const std::vector<std::string> faults = ScreenFaults(drawer_, at);
-        EXPECT_TRUE(faults.empty()) << what << " in language " << lang << ":\n" << Joined(faults);
+        ASSERT_NE(GameObject::Find(root), nullptr) << root;
+        const std::vector<std::string> faults = ScreenCheck::Check(fonts_);
+        EXPECT_TRUE(faults.empty())
+            << what << " in language " << lang << ":" << ScreenCheck::Joined(faults);
     }
     FontAtlas fonts_;
-    WidgetDrawer drawer_{fonts_};
 };
 
 // The menu with its GOLF button, the golf panel, and every tab of both setup screens in all

@@ -24,6 +24,7 @@
 #include "platform/os/RealClock.h"
 #include "platform/os/Screen.h"
 #include "platform/os/SleepService.h"
+#include "platform/widgets/GUI.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -144,6 +145,36 @@ void Harness::ReleaseKey(KeyCode key) {
 
 void Harness::Type(const std::string& utf8) {
     InputFeed::Text(utf8);
+}
+
+void Harness::TapGUI(const Rect& guiRect) {
+    const Vector2 centre = guiRect.center();
+    Tap({centre.x, static_cast<float>(Screen::Height()) - centre.y});
+}
+
+std::vector<const GUICall*> Harness::GUICallsWithText(std::string_view text) const {
+    std::vector<const GUICall*> found;
+    for (const GUICall& call : GUI::calls()) {
+        if (call.text == text) {
+            found.push_back(&call);
+        }
+    }
+    return found;
+}
+
+std::vector<const GUICall*> Harness::GUICallsContaining(std::string_view part) const {
+    std::vector<const GUICall*> found;
+    for (const GUICall& call : GUI::calls()) {
+        if (call.text.find(part) != std::string::npos) {
+            found.push_back(&call);
+        }
+    }
+    return found;
+}
+
+const GUICall* Harness::FindGUICall(std::string_view text) const {
+    const std::vector<const GUICall*> found = GUICallsWithText(text);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::shared_ptr<SyntheticCamera> Harness::UseSyntheticCamera(int devices, int width, int height) {

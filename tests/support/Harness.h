@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "platform/audio/AudioEvent.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/input/KeyCode.h"
 
 class SyntheticCamera;
+struct GUICall;
 // Headless test harness: a clean process state per test, scenes built by name, frames stepped
 // at a fixed step, taps, drags and key presses through the input feed, and scripted random
 // draws. Construct one per test (or as a fixture member); making it and its going both put back
@@ -59,6 +61,16 @@ class Harness {
     std::optional<std::string> TextOf(std::string_view path) const;
     // Active in the hierarchy and, for graphics, enabled.
     bool IsShown(std::string_view path) const;
+
+    // The immediate-mode GUI: taps the centre of a GUI rectangle (pixels from the top left, as
+    // GUI calls give them); a button there acts in the frame of the release, the second frame.
+    void TapGUI(const Rect& guiRect);
+    // This frame's GUI calls whose text is exactly `text`, and those whose text holds `part`,
+    // in call order.
+    std::vector<const GUICall*> GUICallsWithText(std::string_view text) const;
+    std::vector<const GUICall*> GUICallsContaining(std::string_view part) const;
+    // The first call whose text is exactly `text`, or none.
+    const GUICall* FindGUICall(std::string_view text) const;
 
     // The harness starts without a camera; this installs the synthetic one with `devices`
     // cameras, sending frames of width x height (0 x 0: the size each camera requests).

@@ -7,7 +7,6 @@
 #include "model/GolfGameMode.h"
 #include "platform/widgets/FontAtlas.h"
 #include "platform/widgets/Slider.h"
-#include "platform/widgets/WidgetDrawer.h"
 #include "support/ScreenCheck.h"
 #include "ui/OptionMain.h"
 #include "ui/PopAngleCorrection1.h"
@@ -43,17 +42,21 @@ class GolfUiScreensTest : public UiTest {
         GolfDocment::gOption.m_AngleCorrection_HitYes_Putter = -50;
         GolfDocment::gOption.m_ConcedeDist = 200;
         GolfDocment::gOption.m_DistanceFactor_HitYes_Driver = 80;
+        m_Fonts.InstallTextMetrics();
     }
+    void TearDown() override {
+        m_Fonts.ResetTextMetrics();
+        UiTest::TearDown();
+    }
+    // The screen as shown after this frame's layout, `root` among it.
     void Check(const char* root, int lang, const std::string& what) {
         m_Harness->Step();
-        const Transform* at = screen_check::RootOf(root);
-        ASSERT_NE(at, nullptr);
-        const std::vector<std::string> faults = screen_check::ScreenFaults(m_Drawer, at);
-        EXPECT_TRUE(faults.empty()) << what << " in language " << lang << ":\n"
-                                    << screen_check::Joined(faults);
+        ASSERT_NE(GameObject::Find(root), nullptr) << root;
+        const std::vector<std::string> faults = ScreenCheck::Check(m_Fonts);
+        EXPECT_TRUE(faults.empty())
+            << what << " in language " << lang << ":" << ScreenCheck::Joined(faults);
     }
     FontAtlas m_Fonts;
-    WidgetDrawer m_Drawer{m_Fonts};
 };
 
 TEST_F(GolfUiScreensTest, EveryGolfSettingsPageAndDialogPassesTheScreenCheck) {

@@ -588,7 +588,7 @@ void GlSceneRenderer::BindMaterial(const Material* material, const Color& tint, 
     Vector2 offset = Vector2::zero();
     if (material != nullptr) {
         color = MainColor(*material) * tint;
-        if (const auto tex = material->mainTexture(); tex != nullptr) {
+        if (const auto tex = material->sampledTexture(); tex != nullptr) {
             texture = textures_.Get(tex);
             scale = material->mainTextureScale();
             offset = material->mainTextureOffset();

@@ -20,6 +20,10 @@ class Material {
     static constexpr std::string_view kInstanceSuffix = " (Instance)";
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kMainTex = "_MainTex";
+    // A second picture property, and the shader that draws with it in place of the main
+    // texture (a board whose picture is changed at run time by that name).
+    static constexpr std::string_view kMainTex1 = "_MainTex1";
+    static constexpr std::string_view kMainTex1Shader = "Custom/MainTex1";
 
     // A material on the "Standard" shader, main colour white.
     Material();
@@ -41,6 +45,10 @@ class Material {
     void setColor(const Color& c) { SetColor(kColor, c); }
     std::shared_ptr<Texture2D> mainTexture() const { return GetTexture(kMainTex); }
     void setMainTexture(std::shared_ptr<Texture2D> t) { SetTexture(kMainTex, std::move(t)); }
+    // The texture the shader samples: "_MainTex1" for kMainTex1Shader, else the main texture.
+    std::shared_ptr<Texture2D> sampledTexture() const {
+        return shaderName() == kMainTex1Shader ? GetTexture(kMainTex1) : mainTexture();
+    }
     // Tiling and offset of the main texture's coordinates.
     Vector2 mainTextureScale() const { return mainTextureScale_; }
     void setMainTextureScale(const Vector2& s) { mainTextureScale_ = s; }

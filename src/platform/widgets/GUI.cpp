@@ -67,13 +67,57 @@ class GUISystem : public EngineSystem {
     }
 };
 
-void Record(GUICallKind kind, const Rect& rect, std::string_view text, bool clicked = false,
-            std::shared_ptr<Texture2D> texture = nullptr) {
+// The kind's own alignment for a call without a style.
+TextAnchor DefaultAlignment(GUICallKind kind) {
+    switch (kind) {
+        case GUICallKind::Box:
+            return TextAnchor::UpperCenter;
+        case GUICallKind::Button:
+            return TextAnchor::MiddleCenter;
+        case GUICallKind::Label:
+        case GUICallKind::Texture:
+            break;
+    }
+    return TextAnchor::UpperLeft;
+}
+
+void Record(GUICallKind kind, const Rect& rect, std::string_view text, const GUIStyle* style,
+            bool clicked = false, std::shared_ptr<Texture2D> texture = nullptr) {
     GUI::Install();
     TrackPointer();
     State& s = GetState();
-    s.calls.push_back(
-        {kind, rect, std::string(text), s.color, s.fontSize, clicked, std::move(texture)});
+    GUICall call;
+    call.kind = kind;
+    call.rect = rect;
+    call.text = std::string(text);
+    call.color = s.color;
+    call.clicked = clicked;
+    call.texture = std::move(texture);
+    if (style != nullptr) {
+        call.fontSize = style->fontSize < 1 ? 1 : style->fontSize;
+        call.textColor = style->textColor * s.color;
+        call.bold = style->fontStyle == FontStyle::Bold;
+        call.alignment = style->alignment;
+        call.richText = style->richText;
+    } else {
+        call.fontSize = s.fontSize;
+        call.textColor = s.color;
+        call.alignment = DefaultAlignment(kind);
+    }
+    s.calls.push_back(std::move(call));
+}
+
+// Whether a button at `rect` takes this frame's click (the first one called that qualifies).
+bool TakeClick(const Rect& rect) {
+    GUI::Install();
+    TrackPointer();
+    State& s = GetState();
+    const bool clicked =
+        s.released && !s.clickTaken && rect.Contains(s.pressAt) && rect.Contains(s.releaseAt);
+    if (clicked) {
+        s.clickTaken = true;
+    }
+    return clicked;
 }
 
 }  // namespace
@@ -88,23 +132,30 @@ void GUI::Install() {
 }
 
 void GUI::Box(const Rect& rect, std::string_view text) {
-    Record(GUICallKind::Box, rect, text);
+    Record(GUICallKind::Box, rect, text, nullptr);
 }
 
 void GUI::Label(const Rect& rect, std::string_view text) {
-    Record(GUICallKind::Label, rect, text);
+    Record(GUICallKind::Label, rect, text, nullptr);
 }
 
 bool GUI::Button(const Rect& rect, std::string_view text) {
-    Install();
-    TrackPointer();
-    State& s = GetState();
-    const bool clicked =
-        s.released && !s.clickTaken && rect.Contains(s.pressAt) && rect.Contains(s.releaseAt);
-    if (clicked) {
-        s.clickTaken = true;
-    }
-    Record(GUICallKind::Button, rect, text, clicked);
+    const bool clicked = TakeClick(rect);
+    Record(GUICallKind::Button, rect, text, nullptr, clicked);
+    return clicked;
+}
+
+void GUI::Box(const Rect& rect, std::string_view text, const GUIStyle& style) {
+    Record(GUICallKind::Box, rect, text, &style);
+}
+
+void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) {
+    Record(GUICallKind::Label, rect, text, &style);
+}
+
+bool GUI::Button(const Rect& rect, std::string_view text, const GUIStyle& style) {
+    const bool clicked = TakeClick(rect);
+    Record(GUICallKind::Button, rect, text, &style, clicked);
     return clicked;
 }
 
@@ -112,7 +163,7 @@ void GUI::DrawTexture(const Rect& rect, std::shared_ptr<Texture2D> texture) {
     if (texture == nullptr) {
         return;
     }
-    Record(GUICallKind::Texture, rect, {}, false, std::move(texture));
+    Record(GUICallKind::Texture, rect, {}, nullptr, false, std::move(texture));
 }
 
 Color GUI::color() {

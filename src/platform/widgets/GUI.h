@@ -8,6 +8,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/widgets/GUICall.h"
+#include "platform/widgets/GUIStyle.h"
 
 class Texture2D;
 
@@ -16,7 +17,8 @@ class Texture2D;
 // edges count as inside. Every call is recorded, with the colour and font size in force, in
 // this frame's list, which the drawer draws and tests read: the list is emptied when the
 // frame's draw step begins, so after Engine::Step it holds that frame's calls. The colour and
-// font size go back to white and 14 at the same moment.
+// font size go back to white and 14 at the same moment. Box, Label and Button also take a
+// GUIStyle, which gives the text its size, weight, alignment, colour and markup switch.
 //
 // Button answers true in the frame the left mouse button is released inside its rect after it
 // went down inside it; when several buttons qualify, the first one called in that frame takes
@@ -28,6 +30,9 @@ class GUI {
     static void Box(const Rect& rect, std::string_view text);
     static void Label(const Rect& rect, std::string_view text);
     static bool Button(const Rect& rect, std::string_view text);
+    static void Box(const Rect& rect, std::string_view text, const GUIStyle& style);
+    static void Label(const Rect& rect, std::string_view text, const GUIStyle& style);
+    static bool Button(const Rect& rect, std::string_view text, const GUIStyle& style);
     // The whole texture stretched over the rect, tinted by the GUI colour; nothing for none.
     static void DrawTexture(const Rect& rect, std::shared_ptr<Texture2D> texture);
 

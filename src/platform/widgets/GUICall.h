@@ -5,6 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
+#include "platform/widgets/TextAnchor.h"
 
 enum class GUICallKind {
     Box,
@@ -21,8 +22,14 @@ struct GUICall {
     GUICallKind kind = GUICallKind::Label;
     Rect rect{};
     std::string text;
-    Color color = Color::white();        // GUI colour when called
-    int fontSize = 14;                   // pixels
+    Color color = Color::white();  // GUI colour when called
+    int fontSize = 14;             // pixels
+    // The text's look: the style's colour times the GUI colour (the GUI colour without a
+    // style), weight, alignment in the rect and whether rich-text tags apply.
+    Color textColor = Color::white();
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
     bool clicked = false;                // Button only: it answered true
     std::shared_ptr<Texture2D> texture;  // Texture only: drawn over the rect, tinted by color
 };

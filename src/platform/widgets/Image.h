@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/widgets/Graphic.h"
 
@@ -15,6 +16,9 @@ class Image : public Graphic {
     const std::string& sprite() const { return sprite_; }
     void setSprite(std::string resourcePath) { sprite_ = std::move(resourcePath); }
     bool hasSprite() const { return !sprite_.empty(); }
+    // A sprite can be drawn from `resourcePath`: a texture registered under it or an image
+    // file under the assets root.
+    static bool SpriteExists(std::string_view resourcePath);
     Type type() const { return type_; }
     void setType(Type type) { type_ = type; }
     // 0 .. 1; values outside are clamped (NaN counts as 0).

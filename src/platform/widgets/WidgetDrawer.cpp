@@ -363,10 +363,16 @@ void WidgetDrawer::AddGuiCall(const GUICall& call) {
         return;
     }
     TextRun style;
-    style.color = call.color;
+    style.color = call.textColor;
     style.size = call.fontSize;
+    style.bold = call.bold;
     TextBlock block;
-    block.runs = RichText::Parse(call.text, style);
+    if (call.richText) {
+        block.runs = RichText::Parse(call.text, style);
+    } else {
+        style.text = call.text;
+        block.runs.push_back(style);
+    }
     if (block.runs.empty()) {
         return;
     }
@@ -377,20 +383,9 @@ void WidgetDrawer::AddGuiCall(const GUICall& call) {
     block.axisY = {0.0f, 1.0f};
     block.pixelScale = 1.0f;
     block.fontSize = call.fontSize;
-    float wrap = 0.0f;
-    switch (call.kind) {
-        case GUICallKind::Label:
-            block.alignment = TextAnchor::UpperLeft;
-            wrap = block.width;
-            break;
-        case GUICallKind::Box:
-            block.alignment = TextAnchor::UpperCenter;
-            break;
-        case GUICallKind::Button:
-        case GUICallKind::Texture:  // drawn above, without a text
-            block.alignment = TextAnchor::MiddleCenter;
-            break;
-    }
+    block.alignment = call.alignment;
+    // Labels wrap at their rect's width; boxes and buttons keep their text on its lines.
+    const float wrap = call.kind == GUICallKind::Label ? block.width : 0.0f;
     Op op;
     op.kind = Op::Kind::Text;
     op.foreground = true;

@@ -112,4 +112,56 @@ TEST_F(GUITest, ButtonAnswersTrueWhenReleasedInsideAfterPressInside) {
     EXPECT_EQ(GUI::ScreenToGUIPoint({100, 700}), Vector2(100, 20));
 }
 
+// A style gives the call its size, weight, alignment, markup switch and text colour (tinted by
+// the GUI colour, which still tints the box); without one a call keeps the GUI's size and
+// colour and its kind's alignment.
+TEST_F(GUITest, StyledCallsRecordTheirStyleAndPlainCallsTheirKindsLook) {
+    GUIStyle style;
+    style.fontSize = 18;
+    style.fontStyle = FontStyle::Bold;
+    style.alignment = TextAnchor::MiddleRight;
+    style.textColor = {1.0f, 0.5f, 0.0f, 1.0f};
+    style.richText = false;
+    GUIStyle tiny;
+    tiny.fontSize = 0;
+    overlay_->draw = [&] {
+        GUI::setColor({0.5f, 1.0f, 1.0f, 1.0f});
+        GUI::Box({0, 0, 10, 10}, "b", style);
+        GUI::Label({0, 0, 10, 10}, "l", style);
+        GUI::Button({0, 0, 10, 10}, "u", style);
+        GUI::Label({0, 0, 10, 10}, "t", tiny);
+        GUI::setFontSize(22);
+        GUI::Box({0, 0, 10, 10}, "B");
+        GUI::Label({0, 0, 10, 10}, "L");
+        GUI::Button({0, 0, 10, 10}, "U");
+    };
+    Engine::Step(kFrame);
+    const std::vector<GUICall>& calls = GUI::calls();
+    ASSERT_EQ(calls.size(), 7u);
+    const GUICallKind kinds[] = {GUICallKind::Box, GUICallKind::Label, GUICallKind::Button};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(calls[i].kind, kinds[i]);
+        EXPECT_EQ(calls[i].fontSize, 18);
+        EXPECT_TRUE(calls[i].bold);
+        EXPECT_EQ(calls[i].alignment, TextAnchor::MiddleRight);
+        EXPECT_FALSE(calls[i].richText);
+        EXPECT_EQ(calls[i].color, Color(0.5f, 1.0f, 1.0f, 1.0f));
+        EXPECT_EQ(calls[i].textColor, Color(0.5f, 0.5f, 0.0f, 1.0f));
+    }
+    EXPECT_EQ(calls[3].fontSize, 1);
+    const TextAnchor plain[] = {TextAnchor::UpperCenter, TextAnchor::UpperLeft,
+                                TextAnchor::MiddleCenter};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const GUICall& c = calls[4 + i];
+        EXPECT_EQ(c.kind, kinds[i]);
+        EXPECT_EQ(c.fontSize, 22);
+        EXPECT_FALSE(c.bold);
+        EXPECT_EQ(c.alignment, plain[i]);
+        EXPECT_TRUE(c.richText);
+        EXPECT_EQ(c.textColor, c.color);
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/GUI.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -119,6 +120,42 @@ TEST(HarnessTest, ResetsThePlatformAndThenWhatWasAddedWheneverAHarnessComesOrGoe
     const Harness next;
     EXPECT_FALSE(centralSeen);
     EXPECT_EQ(BleCentral::Installed(), nullptr);
+}
+
+// Two GUI buttons side by side and a counter label, drawn every frame.
+class GuiCounter : public Component {
+  public:
+    int left = 0;
+    int right = 0;
+    void OnGUI() override {
+        if (GUI::Button(Rect(10.0f, 10.0f, 50.0f, 40.0f), "Left")) {
+            ++left;
+        }
+        if (GUI::Button(Rect(60.0f, 10.0f, 50.0f, 40.0f), "Right")) {
+            ++right;
+        }
+        GUI::Label(Rect(10.0f, 60.0f, 200.0f, 20.0f), "Left " + std::to_string(left));
+    }
+};
+
+// A tap on a GUI rectangle clicks the button drawn there, and only that one; the frame's
+// calls are found by their whole text or by a part of it.
+TEST(HarnessTest, TapsGuiRectanglesAndFindsTheFramesGuiCallsByText) {
+    Harness h;
+    auto* counter = GameObject::Create("Gui")->AddComponent<GuiCounter>();
+    h.Step();
+    h.TapGUI(Rect(60.0f, 10.0f, 50.0f, 40.0f));
+    EXPECT_EQ(counter->left, 0);
+    EXPECT_EQ(counter->right, 1);
+    h.TapGUI(Rect(10.0f, 10.0f, 50.0f, 40.0f));
+    EXPECT_EQ(counter->left, 1);
+    ASSERT_NE(h.FindGUICall("Left 1"), nullptr);
+    EXPECT_EQ(h.FindGUICall("Left 1")->rect, Rect(10.0f, 60.0f, 200.0f, 20.0f));
+    EXPECT_EQ(h.FindGUICall("Left"), h.GUICallsWithText("Left").front());
+    EXPECT_EQ(h.FindGUICall("Left")->kind, GUICallKind::Button);
+    EXPECT_EQ(h.FindGUICall("Left 2"), nullptr);
+    EXPECT_EQ(h.GUICallsContaining("Left").size(), 2u);
+    EXPECT_EQ(h.GUICallsContaining("ight").size(), 1u);
 }
 
 }  // namespace
