@@ -13,8 +13,10 @@
 #include "golf/GamePlay_PuttingPracticeOption.h"
 #include "golf/GolfPlayWidgets.h"
 #include "golf/GolfSetupText.h"
+#include "hud/ClubAnalysisDialog.h"
 #include "hud/GameModeDlg_LongLocus.h"
 #include "hud/GameModeDlg_UserLevel.h"
+#include "hud/GolfControls.h"
 #include "hud/HudPanels.h"
 #include "hud/LongLocusPanel.h"
 #include "kit/WidgetKit.h"
@@ -134,13 +136,26 @@ void MiniUsers(Transform* at) {
     }
 }
 
-// The mini games' panels and widgets on the scene's canvas.
+// A golf control built into its panel object and put at `position` from `anchor`.
+void Control(const Handle<GameObject>& panel, void (*add)(GameObject*), Vector2 anchor,
+             Vector2 position) {
+    add(panel.get());
+    GolfControls::Place(panel.get(), anchor, position);
+}
+
+// The mini games' panels and widgets on the scene's canvas; the controls down the right edge
+// below the sensor overlay's corner, the title under the player panel.
 void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
+    constexpr Vector2 kTopRight{1.0f, 1.0f};
     scene->m_DlgMode = Empty(t, "DlgMode");
+    Control(scene->m_DlgMode, GolfControls::AddMiniModeTitle, {0.5f, 1.0f}, {0.0f, -146.0f});
     scene->m_DlgDist = Empty(t, "DlgDist");
     scene->m_DlgClub = Empty(t, "DlgClub");
+    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopRight, {-20.0f, -212.0f});
     scene->m_DlgBatter = Empty(t, "DlgBatter");
+    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopRight, {-20.0f, -100.0f});
     scene->m_DlgSpeed = Empty(t, "DlgSpeed");
+    Control(scene->m_DlgSpeed, GolfControls::AddSpeed, kTopRight, {-20.0f, -156.0f});
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
     MiniUsers(t);
@@ -200,19 +215,29 @@ void BuildGamePlayLong() {
     auto* scene = root->AddComponent<GamePlay_Long>();
     scene->m_DlgUserLevel = level->m_Mesh;
     scene->m_DlgLocus = Of(locus);
+    // The title under the player panel; the shot count beside the level label; the setting
+    // buttons and the club down the left edge below them.
+    constexpr Vector2 kTopLeft{0.0f, 1.0f};
     scene->m_DlgPlayer = Empty(t, "DlgPlayer");
+    Control(scene->m_DlgPlayer, GolfControls::AddLongPlayer, {0.5f, 1.0f}, {0.0f, -146.0f});
     scene->m_DlgResult = Empty(t, "DlgResult");
     scene->m_DlgDist = Empty(t, "DlgDist");
     scene->m_DlgClub = Empty(t, "DlgClub");
+    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopLeft, {20.0f, -314.0f});
     scene->m_DlgBatter = Empty(t, "DlgBatter");
+    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopLeft, {20.0f, -90.0f});
     scene->m_DlgClubAnalysis = Empty(t, "DlgClubAnalysis");
+    Control(scene->m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kTopLeft, {20.0f, -146.0f});
     scene->m_DlgClubSpin = Empty(t, "DlgClubSpin");
+    Control(scene->m_DlgClubSpin, GolfControls::AddClubSpin, kTopLeft, {20.0f, -202.0f});
     scene->m_DlgGreenSpeed = Empty(t, "DlgGreenSpeed");
+    Control(scene->m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kTopLeft, {20.0f, -258.0f});
     scene->m_DlgShotCount = Empty(t, "DlgShotCount");
+    Control(scene->m_DlgShotCount, GolfControls::AddShotCount, kTopLeft, {150.0f, -22.0f});
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
     UserInfo(t);
-    AddClubAnalysisObject();
+    AddClubAnalysisDialog(nullptr);
 }
 
 // The putting practice with its bars at the lower right (the green button opens the putting
@@ -229,7 +254,7 @@ void BuildGamePlayPutting() {
     GreenMap(t, {20.0f, -160.0f});
     TerrainSide(t, {20.0f, 40.0f});
     root->AddComponent<GamePlay_PuttingPractice>();
-    AddClubAnalysisObject();
+    AddClubAnalysisDialog(nullptr);
 }
 
 void BuildGamePlayMiniPutHoleIn() {
@@ -237,7 +262,7 @@ void BuildGamePlayMiniPutHoleIn() {
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     auto* scene = root->AddComponent<GamePlay_MiniPutHoleIn>();
     MiniPanels(scene, canvas->transform());
-    AddClubAnalysisObject();
+    AddClubAnalysisDialog(nullptr);
 }
 
 void BuildGamePlayMiniPutHoleDist() {
@@ -245,5 +270,5 @@ void BuildGamePlayMiniPutHoleDist() {
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     auto* scene = root->AddComponent<GamePlay_MiniPutHoleDist>();
     MiniPanels(scene, canvas->transform());
-    AddClubAnalysisObject();
+    AddClubAnalysisDialog(nullptr);
 }

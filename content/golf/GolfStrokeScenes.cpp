@@ -9,7 +9,8 @@
 #include "golf/GamePlay_StrokeUsers.h"
 #include "golf/GolfPlayWidgets.h"
 #include "golf/GolfScenes.h"
-#include "hud/GamePlay_ClubAnalysis.h"
+#include "hud/ClubAnalysisDialog.h"
+#include "hud/GolfControls.h"
 #include "kit/LangCaption.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
@@ -123,15 +124,29 @@ void AddUsers(GamePlay_StrokeBase& scene, Transform* root) {
     }
 }
 
-// The club-analysis dialog the club-analysis panel opens, its three panels closed.
-void AddClubAnalysis(Transform* root) {
-    RectTransform* dialog = AddWidget(root, {.name = "GAMEPLAY_CLUB_ANALYSIS", .stretch = true});
-    auto* analysis = dialog->gameObject()->AddComponent<GamePlay_ClubAnalysis>();
-    for (std::size_t i = 0; i < analysis->m_DialogMesh.size(); ++i) {
-        Handle<GameObject> mesh = AddEmpty(dialog->transform(), "Dialog" + std::to_string(i));
-        mesh->SetActive(false);
-        analysis->m_DialogMesh[i] = mesh;
+// The golf controls along the top between the hole title and the green map: the setting
+// buttons in the first row, the angle correction, the club-analysis switch, the lie and the club
+// in the second.
+void AddControls(GamePlay_StrokeBase& scene, Transform* root, bool putting) {
+    constexpr Vector2 kTopLeft{0.0f, 1.0f};
+    constexpr float kRow1 = -10.0f;
+    constexpr float kRow2 = -66.0f;
+    constexpr std::array<float, 5> kX = {545.0f, 661.0f, 777.0f, 893.0f, 1009.0f};
+    auto place = [&](const Handle<GameObject>& panel, void (*add)(GameObject*), float x, float y) {
+        add(panel.get());
+        GolfControls::Place(panel.get(), kTopLeft, {x, y});
+    };
+    place(scene.m_DlgMulligan, GolfControls::AddMulligan, kX[0], kRow1);
+    place(AddEmpty(root, "ScoreCard"), GolfControls::AddScoreCard, kX[1], kRow1);
+    place(AddEmpty(root, "Grid"), GolfControls::AddGrid, kX[2], kRow1);
+    place(scene.m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kX[3], kRow1);
+    place(scene.m_DlgBatter, GolfControls::AddBatter, kX[4], kRow1);
+    place(AddEmpty(root, "AngleCorrection"), GolfControls::AddAngleCorrection, kX[0], kRow2);
+    place(scene.m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kX[1], kRow2);
+    if (!putting) {
+        place(scene.m_DlgArea, GolfControls::AddArea, kX[2], kRow2);
     }
+    place(scene.m_DlgClub, GolfControls::AddClubSelect, kX[4], kRow2);
 }
 
 // Every panel of a stroke-game scene; the putting game has no mini map, lie panel and exit.
@@ -152,12 +167,10 @@ void BuildStrokeScene(bool putting) {
     scene->m_DlgClubAnalysis = AddEmpty(r, "DlgClubAnalysis");
     scene->m_DlgClub = AddEmpty(r, "DlgClub");
     scene->m_DlgGreenSpeed = AddEmpty(r, "DlgGreenSpeed");
-    for (const char* button : {"ScoreCard", "Grid", "AngleCorrection"}) {
-        AddEmpty(r, button);
-    }
     if (!putting) {
         scene->m_DlgArea = AddEmpty(r, "DlgArea");
     }
+    AddControls(*scene, r, putting);
     AddCourse(*scene, r);
     AddUsers(*scene, r);
 
@@ -189,7 +202,7 @@ void BuildStrokeScene(bool putting) {
         LangCaption::Keep(exit.caption, _GolfLib::GolfLangString::But_Exit);
         scene->m_DlgExit = Of(exit.button);
     }
-    AddClubAnalysis(r);
+    AddClubAnalysisDialog(r);
     SettleLayout(root);
     root->SetActive(true);
 }

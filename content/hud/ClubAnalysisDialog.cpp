@@ -109,9 +109,11 @@ void AddGuide(GamePlay_ClubAnalysis& dialog, Transform* canvas) {
     view->setOffsetMax({-kViewInset, -kTitleBar - kViewInset});
     dialog.m_SwingPath_MainImg = Of(view);
 
-    // "BG" holds the ten class marks: back-swing classes down the left edge, down-swing classes
-    // down the right edge, the higher class above.
-    RectTransform* bg = AddWidget(view->transform(), {.name = "BG", .stretch = true});
+    // "BG", over the view, holds the ten class marks: back-swing classes down the left edge,
+    // down-swing classes down the right edge, the higher class above.
+    RectTransform* bg = AddWidget(t, {.name = "BG", .stretch = true});
+    bg->setOffsetMin(view->offsetMin());
+    bg->setOffsetMax(view->offsetMax());
     struct MarkDef {
         const char* suffix;
         const char* caption;

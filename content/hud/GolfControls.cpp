@@ -34,6 +34,11 @@ namespace {
 constexpr Color kOnColor{0.25f, 0.62f, 0.32f, 1.0f};
 constexpr Color kOffColor{0.35f, 0.38f, 0.45f, 1.0f};
 constexpr int kFont = 22;
+constexpr Vector2 kButtonSize{108.0f, 48.0f};
+constexpr Vector2 kClubSize{108.0f, 108.0f};
+constexpr Vector2 kAreaSize{220.0f, 84.0f};
+constexpr Vector2 kLabelSize{300.0f, 52.0f};
+constexpr Vector2 kCountSize{180.0f, 52.0f};
 
 // The eight lie backgrounds: tee, green and apron, fairway, rough, bunker, road, water and
 // hazard, out of bounds.
@@ -42,6 +47,16 @@ constexpr std::array<Color, 8> kLieColors = {
     Color{0.25f, 0.50f, 0.20f, 1.0f}, Color{0.20f, 0.35f, 0.15f, 1.0f},
     Color{0.62f, 0.52f, 0.30f, 1.0f}, Color{0.40f, 0.40f, 0.42f, 1.0f},
     Color{0.12f, 0.30f, 0.60f, 1.0f}, Color{0.55f, 0.12f, 0.12f, 1.0f}};
+
+// The panel object at its control's size, centred on its place until the scene places it.
+void Sized(GameObject* panel, Vector2 size) {
+    RectTransform* rt = RectTransform::Of(panel);
+    rt->setAnchorMin({0.5f, 0.5f});
+    rt->setAnchorMax({0.5f, 0.5f});
+    rt->setPivot({0.5f, 0.5f});
+    rt->setAnchoredPosition({});
+    rt->setSizeDelta(size);
+}
 
 // A widget over the part of `parent` between the anchor corners (fractions of its size).
 RectTransform* Part(Transform* parent, const std::string& name, Vector2 min, Vector2 max) {
@@ -68,6 +83,7 @@ Text* Caption(Transform* at, const std::string& text = {}, int fontSize = kFont)
 
 // The button body filling the panel, tapped into `onClick`; its caption is answered.
 ButtonParts Body(GameObject* panel, std::function<void()> onClick, const std::string& text = {}) {
+    Sized(panel, kButtonSize);
     return AddButton(panel->transform(), {.name = "Mesh", .stretch = true}, kButtonColor,
                      {.fontSize = kFont, .text = text}, std::move(onClick));
 }
@@ -82,12 +98,21 @@ Handle<GameObject> Chip(Transform* parent, const std::string& name, Vector2 min,
 }
 
 // A flat back over the panel for a label that is not a button.
-Transform* Back(GameObject* panel, const std::string& name = "Back") {
+Transform* Back(GameObject* panel, Vector2 size, const std::string& name = "Back") {
+    Sized(panel, size);
     return PartPanel(panel->transform(), name, {0.0f, 0.0f}, {1.0f, 1.0f}, kPanelColor)
         ->transform();
 }
 
 }  // namespace
+
+void Place(GameObject* panel, Vector2 anchor, Vector2 position) {
+    RectTransform* rt = RectTransform::Of(panel);
+    rt->setAnchorMin(anchor);
+    rt->setAnchorMax(anchor);
+    rt->setPivot(anchor);
+    rt->setAnchoredPosition(position);
+}
 
 void AddAngleCorrection(GameObject* panel) {
     auto* c = panel->AddComponent<GameModeDlg_AngleCorrection1>();
@@ -180,6 +205,7 @@ void AddSpeed(GameObject* panel) {
 
 void AddArea(GameObject* panel) {
     auto* c = panel->AddComponent<GameModeDlg_Area>();
+    Sized(panel, kAreaSize);
     for (std::size_t i = 0; i < kLieColors.size(); ++i) {
         Image* back = PartPanel(panel->transform(), "Back" + std::to_string(i), {0.0f, 0.0f},
                                 {1.0f, 1.0f}, kLieColors[i]);
@@ -196,17 +222,17 @@ void AddArea(GameObject* panel) {
 
 void AddLongPlayer(GameObject* panel) {
     auto* c = panel->AddComponent<GameModeDlg_LongPlayer>();
-    c->m_Title = Handle<Text>(Caption(Back(panel), {}, 28));
+    c->m_Title = Handle<Text>(Caption(Back(panel, kLabelSize), {}, 28));
 }
 
 void AddMiniModeTitle(GameObject* panel) {
     auto* c = panel->AddComponent<GameModeDlg_MiniModeTitle>();
-    c->m_TitleCap = Handle<Text>(Caption(Back(panel), {}, 28));
+    c->m_TitleCap = Handle<Text>(Caption(Back(panel, kLabelSize), {}, 28));
 }
 
 void AddShotCount(GameObject* panel) {
     auto* c = panel->AddComponent<GameModeDlg_ShotCount>();
-    Transform* back = Back(panel);
+    Transform* back = Back(panel, kCountSize);
     c->m_ShotCap = Handle<Text>(
         Caption(Part(back, "Caption", {0.0f, 0.0f}, {0.55f, 1.0f})->transform(), {}, 20));
     c->m_ShotNum = Handle<Text>(
@@ -215,7 +241,7 @@ void AddShotCount(GameObject* panel) {
 
 void AddMiniTargetScore(GameObject* panel) {
     auto* c = panel->AddComponent<GameModeDlg_MiniTargetScore>();
-    Transform* back = Back(panel, "Mesh");
+    Transform* back = Back(panel, kCountSize, "Mesh");
     c->m_Mesh = Of(back);
     c->m_ScoreNum = Handle<Text>(Caption(back, {}, 26));
     back->gameObject()->SetActive(false);
@@ -224,6 +250,7 @@ void AddMiniTargetScore(GameObject* panel) {
 void AddClubSelect(GameObject* panel) {
     auto* c = panel->AddComponent<GamePlay_ClubSelect>();
     const ButtonParts body = Body(panel, Calls(c, &GamePlay_ClubSelect::ButClick));
+    Sized(panel, kClubSize);
     body.button->GetComponent<Image>()->setColor(kPanelColor);
     c->m_Mesh = Of(body.button);
     Image* picture = PartPanel(body.button->transform(), "ClubImage", {0.05f, 0.05f},

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "platform/core/Vector2.h"
+
 class GameObject;
 
 // The golf play screens' setting buttons, labels and club indicator, built into the panel
-// objects the mode scenes place (m_DlgBatter, m_DlgClub, m_DlgArea, ...): each adds its
-// controller to `panel` (a widget the scene sized and placed, which stays active) and builds
-// the controller's body and widgets stretched over it, so the scene fixes where it is. Called
-// inside a scene build.
+// objects the mode scenes carry (m_DlgBatter, m_DlgClub, m_DlgArea, ...): each adds its
+// controller to `panel` (a widget of the scene's canvas, which stays active), gives the panel
+// its control's size and builds the body and widgets over it; the scene then places the panel
+// (Place). Called inside a scene build.
 namespace GolfControls {
+
+// Puts `panel` at `position` from the anchor point `anchor` of its parent, which is also its
+// pivot (as WidgetKit places widgets).
+void Place(GameObject* panel, Vector2 anchor, Vector2 position);
 
 // Setting buttons.
 void AddAngleCorrection(GameObject* panel);  // GameModeDlg_AngleCorrection1
