@@ -51,8 +51,8 @@ void AddReadings(GamePlay_ClubAnalysis& dialog, Transform* canvas, const char* n
     body->setRaycastTarget(false);
     dialog.m_DialogMesh[i] = Of(body);
     Transform* t = body->transform();
-    dialog.m_TitleCap[i] = H(Label(t, "Title", {0.0f, 182.0f}, {400.0f, 40.0f}, 30));
-    dialog.m_ClubFace_Cap[i] = H(Label(t, "ClubFaceCap", {-105.0f, 140.0f}, {190.0f, 30.0f}, 22));
+    dialog.m_TitleCap[i] = H(Label(t, "Title", {0.0f, 182.0f}, {400.0f, 46.0f}, 30));
+    dialog.m_ClubFace_Cap[i] = H(Label(t, "ClubFaceCap", {-105.0f, 140.0f}, {190.0f, 34.0f}, 22));
 
     Image* view =
         AddPanel(t, {.name = "FaceView", .position = {-105.0f, 45.0f}, .size = {170.0f, 150.0f}},
@@ -67,12 +67,12 @@ void AddReadings(GamePlay_ClubAnalysis& dialog, Transform* canvas, const char* n
                    kFaceLineColor, kArrowSprite));
     dialog.m_ClubFace_Ang[i] = H(Label(t, "FaceAngle", {105.0f, 45.0f}, {190.0f, 100.0f}, 28));
 
-    dialog.m_Distance_Cap[i] = H(Label(t, "DistanceCap", {-105.0f, -55.0f}, {190.0f, 30.0f}, 22));
+    dialog.m_Distance_Cap[i] = H(Label(t, "DistanceCap", {-105.0f, -55.0f}, {190.0f, 34.0f}, 22));
     dialog.m_Distance_Num[i] = H(Label(t, "DistanceNum", {85.0f, -55.0f}, {230.0f, 40.0f}, 20));
     dialog.m_SwingTempo_Cap[i] =
-        H(Label(t, "SwingTempoCap", {-105.0f, -95.0f}, {190.0f, 30.0f}, 22));
+        H(Label(t, "SwingTempoCap", {-105.0f, -97.0f}, {190.0f, 34.0f}, 22));
     dialog.m_SwingTempo_Ratio[i] =
-        H(Label(t, "SwingTempoRatio", {105.0f, -95.0f}, {190.0f, 34.0f}, 26));
+        H(Label(t, "SwingTempoRatio", {105.0f, -97.0f}, {190.0f, 40.0f}, 26));
     dialog.m_SwingTempo_Back[i] =
         H(Label(t, "SwingTempoBack", {-105.0f, -155.0f}, {200.0f, 70.0f}, 20));
     dialog.m_SwingTempo_Down[i] =
@@ -102,7 +102,7 @@ void AddGuide(GamePlay_ClubAnalysis& dialog, Transform* canvas) {
                  kPanelColor);
     bar->setRaycastTarget(false);
     dialog.m_SwingPath_Cap =
-        H(Label(bar->transform(), "Caption", {-40.0f, 0.0f}, {320.0f, 40.0f}, 30));
+        H(Label(bar->transform(), "Caption", {-40.0f, 0.0f}, {320.0f, 46.0f}, 30));
 
     RectTransform* view = AddWidget(t, {.name = "View", .stretch = true});
     view->setOffsetMin({kViewInset, kViewInset});

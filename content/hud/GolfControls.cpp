@@ -206,9 +206,15 @@ void AddSpeed(GameObject* panel) {
 void AddArea(GameObject* panel) {
     auto* c = panel->AddComponent<GameModeDlg_Area>();
     Sized(panel, kAreaSize);
+    // The panel's own frame holds the backgrounds and the texts over them.
+    auto* frame = panel->AddComponent<Image>();
+    frame->setColor(kPanelColor);
+    frame->setRaycastTarget(false);
     for (std::size_t i = 0; i < kLieColors.size(); ++i) {
         Image* back = PartPanel(panel->transform(), "Back" + std::to_string(i), {0.0f, 0.0f},
                                 {1.0f, 1.0f}, kLieColors[i]);
+        back->rectTransform()->setOffsetMin({3.0f, 3.0f});
+        back->rectTransform()->setOffsetMax({-3.0f, -3.0f});
         back->gameObject()->SetActive(false);
         c->m_Back_ImgMesh[i] = Of(back);
     }
