@@ -58,10 +58,12 @@ void AddReadings(GamePlay_ClubAnalysis& dialog, Transform* canvas, const char* n
         AddPanel(t, {.name = "FaceView", .position = {-105.0f, 45.0f}, .size = {170.0f, 150.0f}},
                  kBackColor);
     Transform* v = view->transform();
+    // The head pictures show the face along their upper edge, where the face line lies.
     dialog.m_ClubFace_Img[i] = H(AddPanel(v, {.name = "ClubImg", .size = {120.0f, 120.0f}},
                                           Color::white(), GamePlay_ClubAnalysis::ClubImagePath(1)));
     dialog.m_ClubFace_Line1[i] =
-        H(AddPanel(v, {.name = "FaceLine", .size = {150.0f, 4.0f}}, kFaceLineColor));
+        H(AddPanel(v, {.name = "FaceLine", .position = {0.0f, 16.0f}, .size = {150.0f, 4.0f}},
+                   kFaceLineColor));
     dialog.m_ClubFace_Dir[i] =
         H(AddPanel(v, {.name = "FaceDir", .position = {0.0f, 48.0f}, .size = {28.0f, 28.0f}},
                    kFaceLineColor, kArrowSprite));
