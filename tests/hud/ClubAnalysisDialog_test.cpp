@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Texture2D.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/UiFixture.h"
@@ -298,6 +299,35 @@ TEST_F(ClubAnalysisTest, CaptionsByLanguageAndAnEarlierRequestIsDropped) {
         EXPECT_EQ(Text0(m_Dialog->m_TitleCap), c.title) << c.lang;
         EXPECT_EQ(Text0(m_Dialog->m_Distance_Cap), c.distance) << c.lang;
         EXPECT_EQ(m_Dialog->m_SwingPath_Cap->text(), c.path) << c.lang;
+    }
+}
+
+// The texture helpers draw runs with the far end left out and skip pixels outside; only the
+// clear applies the texture.
+TEST(ClubAnalysisTexture, RunsLeaveOutTheirFarEndAndSkipWhatLiesOutside) {
+    Texture2D texture(4, 3);
+    const Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    const auto applied = texture.revision();
+    GamePlay_ClubAnalysis::Textuer_DrawLine1(texture, 1, -1, 2, red);  // rows 0 and 1
+    GamePlay_ClubAnalysis::Textuer_DrawLine2(texture, 2, 9, 2, red);   // columns 2 and 3
+    GamePlay_ClubAnalysis::Textuer_DrawPixel(texture, 4, 0, red);      // outside
+    GamePlay_ClubAnalysis::Textuer_DrawPixel(texture, 0, -1, red);     // outside
+    EXPECT_EQ(texture.revision(), applied);
+    std::string drawn;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            drawn += texture.GetPixel(x, y).r > 0.5f ? '#' : '.';
+        }
+    }
+    EXPECT_EQ(drawn,
+              ".#.."
+              ".#.."
+              "..##");
+    GamePlay_ClubAnalysis::Textuer_Clear(texture);
+    EXPECT_GT(texture.revision(), applied);
+    for (const auto& p : texture.pixels32()) {
+        EXPECT_EQ(p.a, 0);
+        EXPECT_EQ(p.r, 0);
     }
 }
 
