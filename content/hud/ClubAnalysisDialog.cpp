@@ -20,9 +20,10 @@ namespace {
 // Above the play panels, below the overlay and the popups.
 constexpr int kDialogOrder = kScreenOrder + 5;
 constexpr Vector2 kPanelSize{440.0f, 420.0f};
-// Panel centres from the screen's: clear of the status bars below and the title bar above.
+// Panel centres from the screen's: clear of the status bars below, the title bar above and
+// the touch swing's help at the lower left.
 constexpr Vector2 kFullSwingAt{-235.0f, 20.0f};
-constexpr Vector2 kPutterAt{0.0f, 20.0f};
+constexpr Vector2 kPutterAt{80.0f, 20.0f};
 constexpr Vector2 kGuideAt{235.0f, 20.0f};
 constexpr float kTitleBar = 52.0f;  // px of the guide panel's title bar
 constexpr float kViewInset = 10.0f;
