@@ -80,11 +80,12 @@ BENCHMARK(BM_TerrainSideRedraw)->Unit(benchmark::kMillisecond);
 
 using namespace _GolfLib;
 
-// One 1/60 s play frame of a stroke hole while the golf ball flies at 90 m/s: the persistent
+// A 1/60 s play frame of a stroke hole while the golf ball flies at 90 m/s: the persistent
 // root's play props and camera, the golf ball's move frame (terrain query every third frame,
 // spin force, marker, surface material) and the physics with continuous detection over hole
-// 12 of course 11000. Budget 1 ms on one core.
-void BM_GolfFrameBallFlying(benchmark::State& state) {
+// 12 of course 11000; with `modeScene` also the stroke-play scene "GamePlay_Stroke" with its
+// panel rules, title, player table and golf widgets. Budget 1 ms on one core.
+void GolfFrameBallFlying(benchmark::State& state, bool modeScene) {
     Engine::Reset();
     GolfDocment::Reset();
     RegisterAllContent();
@@ -103,30 +104,40 @@ void BM_GolfFrameBallFlying(benchmark::State& state) {
     GolfDocment::gPlay.m_GameMode = _GAME_MODE::GAME_STROKE;
     GolfUser& user = *GolfDocment::gUser.UserData_GetSlot(0);
     user.m_Enable_Play = true;
-    GolfDocment::gUser.UserPlay_SetSlot(0);
+    user.LogIn_NickName = "Player1";
     GolfBall& ball = user.GetBallData();
-    ball.SetClub(static_cast<int>(_GOLF_CLUB::DRIVER));
-    ball.m_Shot_Pos = l.Ground(l.tees[3]);
-    ball.SetState(static_cast<int>(_BALL_STATE::READY));
-    ball.m_ClubChoice = true;
-    ball.Event_SetReady(true);
+    if (modeScene) {
+        // The scene readies the ball on its tee, as after the loader.
+        _GolfFunction::GolfFunction_HoleMarker().ReadAll(
+            *GolfDocment::gCourse.CourseData_GetSelectHole());
+        SceneManager::LoadSceneNow("GamePlay_Stroke", LoadSceneMode::Additive);
+        ball.m_ClubChoice = true;
+    } else {
+        GolfDocment::gUser.UserPlay_SetSlot(0);
+        ball.SetClub(static_cast<int>(_GOLF_CLUB::DRIVER));
+        ball.m_Shot_Pos = l.Ground(l.tees[3]);
+        ball.SetState(static_cast<int>(_BALL_STATE::READY));
+        ball.m_ClubChoice = true;
+        ball.Event_SetReady(true);
+    }
     Engine::Step(1.0f / 60.0f);
     Engine::Step(1.0f / 60.0f);
     const Vector3 start = ball.m_Shot_Pos + Vector3{0.0f, 20.0f, 0.0f};
     const Vector3 down =
         (Vector3{l.cup.x, 0.0f, l.cup.z} - Vector3{start.x, 0.0f, start.z}).normalized();
     const Vector3 velocity = down * 90.0f;
-    auto launch = [&] {
-        GolfDocment::gShotData.Publish([&](GolfShot& s) {
-            s.SetAngle(0.0f, 0.0f);
-            s.SetSpin(0.0f, 600.0f);
-            s.m_SpeedEx_World = 90.0f;
-        });
-    };
-    launch();
+    GolfDocment::gShotData.Publish([&](GolfShot& s) {
+        s.SetAngle(0.0f, 0.0f);
+        s.SetSpin(0.0f, 600.0f);
+        s.m_SpeedEx_World = 90.0f;
+    });
     Engine::Step(1.0f / 60.0f);
     Rigidbody* body = golf->m_BallRigidbody.get();
     GameObject* object = golf->m_Ball.get();
+    if (modeScene && (GameObject::Find("GAMEPLAY_STROKE") == nullptr ||
+                      ball.GetState() != static_cast<int>(_BALL_STATE::MOVE))) {
+        state.SkipWithError("the stroke scene did not launch the ball");
+    }
     for (auto _ : state) {
         // Held in level flight 20 m up, so every frame is a flying frame.
         const Vector3 p = object->transform()->position();
@@ -141,6 +152,15 @@ void BM_GolfFrameBallFlying(benchmark::State& state) {
     Engine::Reset();
     GolfDocment::Reset();
 }
+
+void BM_GolfFrameBallFlying(benchmark::State& state) {
+    GolfFrameBallFlying(state, false);
+}
 BENCHMARK(BM_GolfFrameBallFlying)->Unit(benchmark::kMicrosecond);
+
+void BM_StrokePlayFrameBallFlying(benchmark::State& state) {
+    GolfFrameBallFlying(state, true);
+}
+BENCHMARK(BM_StrokePlayFrameBallFlying)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,7 +15,7 @@ if [ ${#screens[@]} -eq 0 ]; then
     screens=(Menu Settings0 Settings1 Settings2 Settings3 SettingsVideoOn GameGuide GateGuide Setup0 Setup1 Setup2
              Loading Board CourtPlay CourtBanner CourtResult CourtToast ResultList ScoreCard ExitDialog
              Practice PracticeResult PracticeOptions Statistics Information Replay ReplayStopped Pairing Assignment
-             SensorPlay)
+             SensorPlay GolfLongDrive GolfPuttingPractice GolfPuttingGreen GolfMiniShort GolfMiniLong)
 fi
 mkdir -p "$out"
 data=$(mktemp -d)

@@ -57,8 +57,8 @@ Handle<Text> Line(Transform* at, const char* name, Vector2 position, Vector2 siz
         AddLabel(at, {.name = name, .position = position, .size = size}, {.fontSize = fontSize}));
 }
 
-// A map's content under its holder: the frame with the picture, what `under` adds below the
-// markers, then the cup, the other balls' and the current ball's markers.
+// A map's content under its holder: the frame with the picture and, on the frame, what `under`
+// adds below the markers, then the cup, the other balls' and the current ball's markers.
 template <class Map>
 void BuildMap(RectTransform& holder, Map& map, const std::function<void(Transform&)>& under) {
     RectTransform* mesh = AddWidget(holder.transform(), {.name = "Mesh", .stretch = true});
@@ -69,12 +69,14 @@ void BuildMap(RectTransform& holder, Map& map, const std::function<void(Transfor
     map.m_Mesh = Of(mesh);
     map.m_ImageMesh = Of(frame);
     map.m_ImageData = Handle<Image>(picture);
-    under(*mesh->transform());
-    map.m_HoleCup = Marker(mesh->transform(), "HoleCup", kCupColor);
+    // The marks lie on the picture, so they go with its frame.
+    Transform* on = frame->transform();
+    under(*on);
+    map.m_HoleCup = Marker(on, "HoleCup", kCupColor);
     for (int i = 0; i < Map::kMarkers; ++i) {
-        map.m_BallNext[i] = Marker(mesh->transform(), "Ball" + std::to_string(i), kOtherColor);
+        map.m_BallNext[i] = Marker(on, "Ball" + std::to_string(i), kOtherColor);
     }
-    map.m_BallPlay = Marker(mesh->transform(), "BallPlay", kPlayColor);
+    map.m_BallPlay = Marker(on, "BallPlay", kPlayColor);
 }
 
 }  // namespace
@@ -116,8 +118,8 @@ GamePlay_TerrainSide* AddTerrainSide(Transform* at, Vector2 position) {
     for (int i = 0; i < 3; ++i) {
         side->m_Dist[i] =
             Line(back->transform(), ("Dist" + std::to_string(i)).c_str(),
-                 {kSize.x * (0.25f * static_cast<float>(i + 1) - 0.5f), -kSize.y * 0.5f - 14.0f},
-                 {80.0f, 24.0f}, 18);
+                 {kSize.x * (0.25f * static_cast<float>(i + 1) - 0.5f), -kSize.y * 0.5f - 16.0f},
+                 {80.0f, 28.0f}, 18);
     }
     return side;
 }

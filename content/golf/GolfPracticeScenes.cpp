@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "golf/GamePlay_GreenMap.h"
 #include "golf/GamePlay_HitMode.h"
 #include "golf/GamePlay_Long.h"
 #include "golf/GamePlay_MiniPutHoleDist.h"
@@ -17,6 +16,7 @@
 #include "hud/GameModeDlg_LongLocus.h"
 #include "hud/GameModeDlg_UserLevel.h"
 #include "hud/GolfControls.h"
+#include "hud/GolfReadoutPanels.h"
 #include "hud/HudPanels.h"
 #include "hud/LongLocusPanel.h"
 #include "kit/WidgetKit.h"
@@ -41,9 +41,10 @@ constexpr Vector2 kExitSize{120.0f, 56.0f};
 constexpr float kRowHeight = 40.0f;
 constexpr float kTableWidth = 420.0f;
 
-// A named panel object the golf HUD fills; nothing of it is drawn yet.
-Handle<GameObject> Empty(Transform* at, const char* name) {
-    return Of(AddWidget(at, {.name = name, .size = {0.0f, 0.0f}}));
+// A named panel object at a place on the screen that a read-out builder sizes and fills.
+GameObject* Placed(Transform* at, const char* name, Vector2 anchor, Vector2 position) {
+    return AddWidget(at, {.name = name, .anchor = anchor, .position = position, .size = {}})
+        ->gameObject();
 }
 
 // A panel object at a corner of the screen that a widget fills.
@@ -76,18 +77,13 @@ void UserInfo(Transform* at) {
     GolfPlayWidgets::AddUserInfo(panel->transform(), {});
 }
 
-// The ground profile to the cup at the lower left, its distance marks inside the screen.
-void TerrainSide(Transform* at, Vector2 position) {
+// The ground profile to the cup, clear of the touch swing's help text at the left; its
+// distance marks run below it.
+void TerrainSide(Transform* at, Vector2 anchor, Vector2 position) {
     constexpr Vector2 kSize{2.0f * GolfPlayWidgets::kProfileWidth,
                             2.0f * GolfPlayWidgets::kProfileHeight};
-    RectTransform* panel = Holder(at, "DlgTerrainSide", {0.0f, 0.0f}, position, kSize);
+    RectTransform* panel = Holder(at, "DlgTerrainSide", anchor, position, kSize);
     GolfPlayWidgets::AddTerrainSide(panel->transform(), {});
-}
-
-void GreenMap(Transform* at, Vector2 position) {
-    constexpr float kSize = GamePlay_GreenMap::kPictureSize;
-    RectTransform* panel = Holder(at, "DlgGreenMap", {0.0f, 1.0f}, position, {kSize, kSize});
-    GolfPlayWidgets::AddGreenMap(panel->transform(), {});
 }
 
 // The mini games' player table at the top left: captions and four rows, each with its
@@ -146,29 +142,31 @@ void Control(const Handle<GameObject>& panel, void (*add)(GameObject*), Vector2 
 // The mini games' panels and widgets on the scene's canvas; the controls down the right edge
 // below the sensor overlay's corner, the title under the player panel.
 void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
+    // The controls left of the touch swing's circle and gauge, the title below them.
     constexpr Vector2 kTopRight{1.0f, 1.0f};
-    scene->m_DlgMode = Empty(t, "DlgMode");
-    Control(scene->m_DlgMode, GolfControls::AddMiniModeTitle, {0.5f, 1.0f}, {0.0f, -146.0f});
-    scene->m_DlgDist = Empty(t, "DlgDist");
-    scene->m_DlgClub = Empty(t, "DlgClub");
-    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopRight, {-20.0f, -212.0f});
-    scene->m_DlgBatter = Empty(t, "DlgBatter");
-    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopRight, {-20.0f, -100.0f});
-    scene->m_DlgSpeed = Empty(t, "DlgSpeed");
-    Control(scene->m_DlgSpeed, GolfControls::AddSpeed, kTopRight, {-20.0f, -156.0f});
+    scene->m_DlgMode = AddEmpty(t, "DlgMode");
+    Control(scene->m_DlgMode, GolfControls::AddMiniModeTitle, kTopRight, {-170.0f, -306.0f});
+    GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {60.0f, -150.0f});
+    GolfReadoutPanels::AddMiniDist1(dist);
+    scene->m_DlgDist = Handle<GameObject>(dist);
+    scene->m_DlgClub = AddEmpty(t, "DlgClub");
+    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopRight, {-170.0f, -192.0f});
+    scene->m_DlgBatter = AddEmpty(t, "DlgBatter");
+    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopRight, {-170.0f, -80.0f});
+    scene->m_DlgSpeed = AddEmpty(t, "DlgSpeed");
+    Control(scene->m_DlgSpeed, GolfControls::AddSpeed, kTopRight, {-170.0f, -136.0f});
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
     MiniUsers(t);
     UserInfo(t);
-    GreenMap(t, {20.0f, -240.0f});
-    TerrainSide(t, {200.0f, 40.0f});
+    TerrainSide(t, {0.0f, 0.0f}, {510.0f, 40.0f});
 }
 
-// The putting practice's info panel at the top left: the lie picture, the distance picture
+// The putting practice's info panel at the lower left: the lie picture, the distance picture
 // with its number, the green speed with its caption.
 void PuttingInfo(Transform* t) {
     RectTransform* holder =
-        Holder(t, "PuttingInfo", {0.0f, 1.0f}, {20.0f, -20.0f}, {360.0f, 120.0f});
+        Holder(t, "PuttingInfo", {0.0f, 0.0f}, {20.0f, 20.0f}, {360.0f, 120.0f});
     auto* info = holder->gameObject()->AddComponent<GamePlay_PuttingPracticeOption>();
     Image* mesh = AddPanel(holder->transform(), {.name = "Mesh", .stretch = true}, kFrameColor);
     info->m_Mesh = Of(mesh);
@@ -187,10 +185,10 @@ void PuttingInfo(Transform* t) {
         AddLabel(m, {.name = "DistText", .position = {-10.0f, -32.0f}, .size = {110.0f, 34.0f}},
                  {.fontSize = 24}));
     const int lang = GolfDocment::gPlay.GetLangMode();
-    AddLabel(m, {.name = "SpeedCap", .position = {110.0f, 22.0f}, .size = {120.0f, 34.0f}},
+    AddLabel(m, {.name = "SpeedCap", .position = {112.0f, 24.0f}, .size = {124.0f, 60.0f}},
              {.fontSize = 18, .text = GolfSetupText::GreenSpeed(lang)});
     info->m_Speed_Text = Handle<Text>(
-        AddLabel(m, {.name = "SpeedText", .position = {110.0f, -24.0f}, .size = {120.0f, 40.0f}},
+        AddLabel(m, {.name = "SpeedText", .position = {112.0f, -30.0f}, .size = {124.0f, 48.0f}},
                  {.fontSize = 30}));
 }
 
@@ -203,45 +201,58 @@ void RegisterGolfPracticeScenes() {
     SceneManager::Register(GamePlay_MiniPutHoleDist::kSceneName, BuildGamePlayMiniPutHoleDist);
 }
 
-// The range's controller with its panels: the level label at the top left, the player in the
-// middle, the flight traces at the upper right, the hit mode and the exit at the bottom.
+// The range's controller with its panels: the level label and the flight traces at the upper
+// left, the shot's results and its distance in flight at the top, the hit mode and the exit at
+// the bottom.
 void BuildGamePlayLong() {
     GameObject* root = GameObject::Create(GamePlay_Long::kObjectName);
     GameObject* hud = CreateCanvas(root->transform(), "HudPanels", kScreenOrder);
     GameModeDlg_UserLevel* level = AddUserLevel(hud->transform());
     GameModeDlg_LongLocus* locus = AddLongLocusPanel(root);
+    // The traces at the upper left, under the level label: the touch swing's circle holds the
+    // right of the screen.
+    if (Transform* back = locus->transform()->Find("Back")) {
+        RectTransform* rt = RectTransform::Of(back->gameObject());
+        rt->setAnchorMin({0.0f, 1.0f});
+        rt->setAnchorMax({0.0f, 1.0f});
+        rt->setPivot({0.0f, 1.0f});
+        rt->setAnchoredPosition({20.0f, -90.0f});
+    }
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     Transform* t = canvas->transform();
     auto* scene = root->AddComponent<GamePlay_Long>();
     scene->m_DlgUserLevel = level->m_Mesh;
     scene->m_DlgLocus = Of(locus);
-    // The title under the player panel; the shot count beside the level label; the setting
-    // buttons and the club down the left edge below them.
+    // The shot count, the setting buttons, the club and the title down the left edge below
+    // the level label; the read-outs hold the top's middle.
     constexpr Vector2 kTopLeft{0.0f, 1.0f};
-    scene->m_DlgPlayer = Empty(t, "DlgPlayer");
-    Control(scene->m_DlgPlayer, GolfControls::AddLongPlayer, {0.5f, 1.0f}, {0.0f, -146.0f});
-    scene->m_DlgResult = Empty(t, "DlgResult");
-    scene->m_DlgDist = Empty(t, "DlgDist");
-    scene->m_DlgClub = Empty(t, "DlgClub");
-    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopLeft, {20.0f, -314.0f});
-    scene->m_DlgBatter = Empty(t, "DlgBatter");
-    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopLeft, {20.0f, -90.0f});
-    scene->m_DlgClubAnalysis = Empty(t, "DlgClubAnalysis");
-    Control(scene->m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kTopLeft, {20.0f, -146.0f});
-    scene->m_DlgClubSpin = Empty(t, "DlgClubSpin");
-    Control(scene->m_DlgClubSpin, GolfControls::AddClubSpin, kTopLeft, {20.0f, -202.0f});
-    scene->m_DlgGreenSpeed = Empty(t, "DlgGreenSpeed");
-    Control(scene->m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kTopLeft, {20.0f, -258.0f});
-    scene->m_DlgShotCount = Empty(t, "DlgShotCount");
-    Control(scene->m_DlgShotCount, GolfControls::AddShotCount, kTopLeft, {150.0f, -22.0f});
+    scene->m_DlgPlayer = AddEmpty(t, "DlgPlayer");
+    Control(scene->m_DlgPlayer, GolfControls::AddLongPlayer, kTopLeft, {20.0f, -494.0f});
+    GameObject* result = Placed(t, "DlgResult", {0.5f, 1.0f}, {0.0f, -20.0f});
+    GolfReadoutPanels::AddResult1(result);
+    scene->m_DlgResult = Handle<GameObject>(result);
+    GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {0.0f, -150.0f});
+    GolfReadoutPanels::AddLongDist(dist);
+    scene->m_DlgDist = Handle<GameObject>(dist);
+    scene->m_DlgClub = AddEmpty(t, "DlgClub");
+    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopLeft, {20.0f, -374.0f});
+    scene->m_DlgBatter = AddEmpty(t, "DlgBatter");
+    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopLeft, {20.0f, -150.0f});
+    scene->m_DlgClubAnalysis = AddEmpty(t, "DlgClubAnalysis");
+    Control(scene->m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kTopLeft, {20.0f, -206.0f});
+    scene->m_DlgClubSpin = AddEmpty(t, "DlgClubSpin");
+    Control(scene->m_DlgClubSpin, GolfControls::AddClubSpin, kTopLeft, {20.0f, -262.0f});
+    scene->m_DlgGreenSpeed = AddEmpty(t, "DlgGreenSpeed");
+    Control(scene->m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kTopLeft, {20.0f, -318.0f});
+    scene->m_DlgShotCount = AddEmpty(t, "DlgShotCount");
+    Control(scene->m_DlgShotCount, GolfControls::AddShotCount, kTopLeft, {20.0f, -90.0f});
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
-    UserInfo(t);
     AddClubAnalysisDialog(nullptr);
 }
 
 // The putting practice with its bars at the lower right (the green button opens the putting
-// green panel), the info panel, green map and profile at the left.
+// green panel), the info panel at the lower left and the read-outs above.
 void BuildGamePlayPutting() {
     GameObject* root = GameObject::Create(GamePlay_PuttingPractice::kObjectName);
     GameObject* hud = CreateCanvas(root->transform(), "HudPanels", kScreenOrder);
@@ -250,9 +261,7 @@ void BuildGamePlayPutting() {
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     Transform* t = canvas->transform();
     PuttingInfo(t);
-    UserInfo(t);
-    GreenMap(t, {20.0f, -160.0f});
-    TerrainSide(t, {20.0f, 40.0f});
+    GolfReadoutPanels::AddPuttingPracticePanels(root);
     root->AddComponent<GamePlay_PuttingPractice>();
     AddClubAnalysisDialog(nullptr);
 }

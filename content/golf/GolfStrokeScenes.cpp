@@ -31,10 +31,10 @@ constexpr Color kExitColor{0.70f, 0.25f, 0.25f, 1.0f};
 constexpr std::array<Color, 3> kTeeColors{Color{0.85f, 0.20f, 0.20f, 1.0f},
                                           Color{0.95f, 0.95f, 0.95f, 1.0f},
                                           Color{0.25f, 0.45f, 0.90f, 1.0f}};
-constexpr float kTableWidth = 520.0f;
+constexpr float kTableWidth = 380.0f;
 constexpr float kTableLeft = 10.0f;
-constexpr float kTitleHeight = 104.0f;
-constexpr float kRowHeight = 34.0f;
+constexpr float kTitleHeight = 112.0f;
+constexpr float kRowHeight = 36.0f;
 
 // The table's columns, x from the row's centre: name, strokes, distance, score.
 struct Column {
@@ -42,9 +42,9 @@ struct Column {
     float x;
     float width;
 };
-constexpr std::array<Column, 4> kColumns{
-    Column{"Name", -140.0f, 180.0f}, Column{"Shot", 10.0f, 90.0f}, Column{"Dist", 115.0f, 110.0f},
-    Column{"Score", 215.0f, 80.0f}};
+constexpr std::array<Column, 4> kColumns{Column{"Name", -96.0f, 130.0f},
+                                         Column{"Shot", 6.0f, 70.0f}, Column{"Dist", 86.0f, 86.0f},
+                                         Column{"Score", 157.0f, 56.0f}};
 
 Handle<Text> Label(Transform* at, const std::string& name, Vector2 position, Vector2 size,
                    int fontSize) {
@@ -65,13 +65,13 @@ void AddCourse(GamePlay_StrokeBase& scene, Transform* root) {
                            kFrameColor);
     course->m_Mesh = Of(mesh);
     Transform* m = mesh->transform();
-    course->m_Course = Label(m, "Course", {0.0f, 34.0f}, {kTableWidth - 20.0f, 32.0f}, 24);
-    course->m_Hole = Label(m, "Hole", {0.0f, 2.0f}, {kTableWidth - 20.0f, 30.0f}, 22);
+    course->m_Course = Label(m, "Course", {0.0f, 36.0f}, {kTableWidth - 20.0f, 36.0f}, 24);
+    course->m_Hole = Label(m, "Hole", {0.0f, 0.0f}, {kTableWidth - 20.0f, 34.0f}, 22);
     Handle<Text>* captions[] = {&course->m_InfoName, &course->m_InfoShot, &course->m_InfoDist,
                                 &course->m_InfoScore};
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        *captions[i] = Label(m, std::string("Info") + kColumns[i].name, {kColumns[i].x, -34.0f},
-                             {kColumns[i].width, 28.0f}, 18);
+        *captions[i] = Label(m, std::string("Info") + kColumns[i].name, {kColumns[i].x, -38.0f},
+                             {kColumns[i].width, 28.0f}, 16);
     }
 }
 
@@ -108,7 +108,7 @@ void AddUsers(GamePlay_StrokeBase& scene, Transform* root) {
         for (int t = 0; t < 3; ++t) {
             Image* tee = AddPanel(row->transform(),
                                   {.name = "Tee" + std::to_string(t),
-                                   .position = {-kTableWidth / 2.0f + 18.0f, 0.0f},
+                                   .position = {-kTableWidth / 2.0f + 16.0f, 0.0f},
                                    .size = {12.0f, 12.0f}},
                                   kTeeColors[t]);
             tee->setRaycastTarget(false);
@@ -119,37 +119,39 @@ void AddUsers(GamePlay_StrokeBase& scene, Transform* root) {
                                  &line->m_User_Score};
         for (std::size_t c = 0; c < kColumns.size(); ++c) {
             *texts[c] = Label(row->transform(), kColumns[c].name, {kColumns[c].x, 0.0f},
-                              {kColumns[c].width, kRowHeight - 2.0f}, 22);
+                              {kColumns[c].width, kRowHeight - 2.0f}, 20);
         }
     }
 }
 
-// The golf controls along the top between the hole title and the green map: the setting
-// buttons in the first row, the angle correction, the club-analysis switch, the lie and the club
-// in the second.
+// The golf controls below the terrain profile, between the player table and the maps, clear
+// of the touch swing's circle, gauge and help: three rows of setting buttons, the lie panel in
+// the third, the club beside them.
 void AddControls(GamePlay_StrokeBase& scene, Transform* root, bool putting) {
     constexpr Vector2 kTopLeft{0.0f, 1.0f};
-    constexpr float kRow1 = -10.0f;
-    constexpr float kRow2 = -66.0f;
-    constexpr std::array<float, 5> kX = {545.0f, 661.0f, 777.0f, 893.0f, 1009.0f};
+    constexpr std::array<float, 3> kRow = {-150.0f, -206.0f, -262.0f};
+    constexpr std::array<float, 3> kX = {545.0f, 661.0f, 777.0f};
     auto place = [&](const Handle<GameObject>& panel, void (*add)(GameObject*), float x, float y) {
         add(panel.get());
         GolfControls::Place(panel.get(), kTopLeft, {x, y});
     };
-    place(scene.m_DlgMulligan, GolfControls::AddMulligan, kX[0], kRow1);
-    place(AddEmpty(root, "ScoreCard"), GolfControls::AddScoreCard, kX[1], kRow1);
-    place(AddEmpty(root, "Grid"), GolfControls::AddGrid, kX[2], kRow1);
-    place(scene.m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kX[3], kRow1);
-    place(scene.m_DlgBatter, GolfControls::AddBatter, kX[4], kRow1);
-    place(AddEmpty(root, "AngleCorrection"), GolfControls::AddAngleCorrection, kX[0], kRow2);
-    place(scene.m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kX[1], kRow2);
+    place(scene.m_DlgMulligan, GolfControls::AddMulligan, kX[0], kRow[0]);
+    place(AddEmpty(root, "ScoreCard"), GolfControls::AddScoreCard, kX[1], kRow[0]);
+    place(AddEmpty(root, "Grid"), GolfControls::AddGrid, kX[2], kRow[0]);
+    place(scene.m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kX[0], kRow[1]);
+    place(scene.m_DlgBatter, GolfControls::AddBatter, kX[1], kRow[1]);
+    place(AddEmpty(root, "AngleCorrection"), GolfControls::AddAngleCorrection, kX[2], kRow[1]);
+    place(scene.m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kX[0], kRow[2]);
     if (!putting) {
-        place(scene.m_DlgArea, GolfControls::AddArea, kX[2], kRow2);
+        place(scene.m_DlgArea, GolfControls::AddArea, kX[1], kRow[2]);
     }
-    place(scene.m_DlgClub, GolfControls::AddClubSelect, kX[4], kRow2);
+    place(scene.m_DlgClub, GolfControls::AddClubSelect, 893.0f, -250.0f);
 }
 
 // Every panel of a stroke-game scene; the putting game has no mini map, lie panel and exit.
+// The layout keeps the ball (low in the middle of the screen) and the touch-screen swing's
+// circle, gauge and help panel clear: the title and table at the top left, the terrain
+// profile at the top in the middle, the maps at the top right, the readouts at the bottom.
 template <class Scene>
 void BuildStrokeScene(bool putting) {
     GameObject* root = CreateCanvasRoot(Scene::kObjectName, kScreenOrder);
@@ -176,20 +178,20 @@ void BuildStrokeScene(bool putting) {
 
     RectTransform* green = AddWidget(r, {.name = "DlgGreenMap", .stretch = true});
     scene->m_DlgGreenMap = Of(green);
-    GolfPlayWidgets::AddGreenMap(green->transform(), {570.0f, 290.0f});
+    GolfPlayWidgets::AddGreenMap(green->transform(), {448.0f, 296.0f});
     if (!putting) {
         RectTransform* mini = AddWidget(r, {.name = "DlgMiniMap", .stretch = true});
         scene->m_DlgMiniMap = Of(mini);
-        GolfPlayWidgets::AddMiniMap(mini->transform(), {570.0f, 100.0f});
+        GolfPlayWidgets::AddMiniMap(mini->transform(), {330.0f, 230.0f});
     }
     RectTransform* side = AddWidget(r, {.name = "DlgTerrainSide", .stretch = true});
     scene->m_DlgTerrainSide = Of(side);
-    GolfPlayWidgets::AddTerrainSide(side->transform(), {0.0f, -250.0f});
+    GolfPlayWidgets::AddTerrainSide(side->transform(), {10.0f, 286.0f});
     RectTransform* hit = AddWidget(r, {.name = "DlgHitMode", .stretch = true});
     scene->m_DlgHitMode = Of(hit);
-    GolfPlayWidgets::AddHitMode(hit->transform(), {550.0f, -200.0f});
-    GolfPlayWidgets::AddUserInfo(r, {-440.0f, -260.0f});
-    GolfPlayWidgets::AddInfoResult(r, {-470.0f, -90.0f});
+    GolfPlayWidgets::AddHitMode(hit->transform(), {550.0f, -236.0f});
+    GolfPlayWidgets::AddUserInfo(r, {200.0f, -290.0f});
+    GolfPlayWidgets::AddInfoResult(r, {-470.0f, -285.0f});
     if (!putting) {
         const ButtonParts exit =
             AddButton(r,
@@ -202,7 +204,7 @@ void BuildStrokeScene(bool putting) {
         LangCaption::Keep(exit.caption, _GolfLib::GolfLangString::But_Exit);
         scene->m_DlgExit = Of(exit.button);
     }
-    AddClubAnalysisDialog(r);
+    AddClubAnalysisDialog(nullptr);
     SettleLayout(root);
     root->SetActive(true);
 }

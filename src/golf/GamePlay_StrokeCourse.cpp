@@ -15,16 +15,6 @@
 using _GolfLib::GolfDocment;
 using _GolfLib::GolfLangString;
 
-namespace {
-
-void SetText(const Handle<Text>& text, std::string value) {
-    if (Text* t = text.get()) {
-        t->setText(std::move(value));
-    }
-}
-
-}  // namespace
-
 std::string GamePlay_StrokeCourse::HoleText(int lang, int number, int par, float metres,
                                             int distUnit) {
     const bool meter = distUnit == 0;
@@ -50,14 +40,14 @@ void GamePlay_StrokeCourse::Awake() {
     const int lang = GolfDocment::gPlay.GetLangMode();
     const float metres = _GolfLib::GolfUtil::Distance3D_XZ(
         hole->HoleCup_GetAverage(), hole->ShotPos_GetPosition(_GolfLib::_GOLF_TEE::BLUE));
-    SetText(m_Hole, HoleText(lang, hole->Hole_GetNum(), hole->Hole_GetPar(), metres,
-                             GolfDocment::gOption.m_DistUnit));
+    Text::SetText(m_Hole, HoleText(lang, hole->Hole_GetNum(), hole->Hole_GetPar(), metres,
+                                   GolfDocment::gOption.m_DistUnit));
     const _GolfLib::GolfCourse* course = GolfDocment::gCourse.CourseData_GetSelect();
-    SetText(m_Course, course != nullptr ? course->GetLangName(lang) : std::string());
-    SetText(m_InfoName, GolfLangString::Name(lang));
-    SetText(m_InfoShot, GolfLangString::Shot(lang));
-    SetText(m_InfoDist, GolfLangString::Distance(lang));
-    SetText(m_InfoScore, GolfLangString::Score(lang));
+    Text::SetText(m_Course, course != nullptr ? course->GetLangName(lang) : std::string());
+    Text::SetText(m_InfoName, GolfLangString::Name(lang));
+    Text::SetText(m_InfoShot, GolfLangString::Shot(lang));
+    Text::SetText(m_InfoDist, GolfLangString::Distance(lang));
+    Text::SetText(m_InfoScore, GolfLangString::Score(lang));
 }
 
 void GamePlay_StrokeCourse::Update() {

@@ -15,12 +15,6 @@ using _GolfLib::GolfDocment;
 
 namespace {
 
-void SetText(const Handle<Text>& text, std::string value) {
-    if (Text* t = text.get()) {
-        t->setText(std::move(value));
-    }
-}
-
 void SetShown(const Handle<GameObject>& object, bool shown) {
     if (GameObject* go = object.get()) {
         go->SetActive(shown);
@@ -86,10 +80,10 @@ void GamePlay_StrokeUser::Update() {
         return;
     }
     const _GolfLib::GolfUser& user = *m_User;
-    SetText(m_User_Name, user.LogIn_NickName);
-    SetText(m_User_Shot, std::to_string(user.HoleShot_Score));
-    SetText(m_User_Dist, DistText(user, *m_Hole, GolfDocment::gOption.m_DistUnit));
-    SetText(m_User_Score, ScoreText(user));
+    Text::SetText(m_User_Name, user.LogIn_NickName);
+    Text::SetText(m_User_Shot, std::to_string(user.HoleShot_Score));
+    Text::SetText(m_User_Dist, DistText(user, *m_Hole, GolfDocment::gOption.m_DistUnit));
+    Text::SetText(m_User_Score, ScoreText(user));
     if (GolfDocment::gUser.UserData_GetPlayUser() == m_User) {
         // The blink runs on real time, whatever the physics time scale.
         m_BackAni_TimeCount += Time::unscaledDeltaTime();

@@ -1,8 +1,8 @@
 // The screens a player sees, reached in a real window under Xvfb with Mesa's software OpenGL
 // as the screen tour walks there, each frame on the game's own frame clock: the court play
 // view under a blue sky with its panels at the screen's edges, a banner over it, the aiming
-// board, the score card, and the replay playing. The test program runs itself again under
-// Xvfb with kInnerVariable set, which registers the inner tests.
+// board, the score card, the replay playing, and a stroke hole's first ready ball. The test program
+// runs itself again under Xvfb with kInnerVariable set, which registers the inner tests.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,9 @@
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/os/AppPaths.h"
+#include "platform/render/Camera.h"
 #include "platform/widgets/RectTransform.h"
 #include "support/Harness.h"
 #include "ui/PopVideo1.h"
@@ -141,6 +143,45 @@ class ScreenTourWindowInner : public ::testing::Test {
             EXPECT_EQ(a.g, b.g);
             EXPECT_EQ(a.b, b.b);
         }
+        if (screen_ == "GolfStrokePlay") {
+            // The first ready ball of a stroke hole: the hole under a blue sky, the ball drawn
+            // grey where the play camera sees it, the green map, the mini map and the terrain
+            // profile on their panels.
+            const Rgb sky = At(shot, 640, 200 + 360);
+            EXPECT_GT(sky.b, sky.r + 40) << sky.r << "," << sky.g << "," << sky.b;
+            const GameObject* ball = GameObject::Find("MainProcessor/BALL/Ball");
+            const Camera* camera = _GolfLib::GolfDocment::gObjectMgr.m_CamMain.get();
+            ASSERT_NE(ball, nullptr);
+            ASSERT_NE(camera, nullptr);
+            const Vector3 p = camera->WorldToScreenPoint(ball->transform()->position());
+            int grey = 0;  // pixels of the lit ball, not the grass's green
+            for (int dy = -4; dy <= 4; ++dy) {
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const Rgb c = At(shot, static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
+                    grey += c.r > 60 && c.r + 15 >= c.g ? 1 : 0;
+                }
+            }
+            const Rgb mid = At(shot, static_cast<int>(p.x), static_cast<int>(p.y));
+            EXPECT_GT(grey, 10) << "the ball at " << p.x << "," << p.y << ": " << mid.r << ","
+                                << mid.g << "," << mid.b;
+            for (const char* panel : {"GAMEPLAY_STROKE/DlgGreenMap/GreenMap/Mesh/Frame/Image",
+                                      "GAMEPLAY_STROKE/DlgMiniMap/MiniMap/Mesh/Frame/Image",
+                                      "GAMEPLAY_STROKE/DlgTerrainSide/TerrainSide/Image"}) {
+                const GameObject* go = GameObject::Find(panel);
+                ASSERT_NE(go, nullptr) << panel;
+                EXPECT_TRUE(go->activeInHierarchy()) << panel;
+                // Drawn: the picture's middle column is more than one flat colour.
+                const auto box = BoxOf(panel);
+                int kinds = 0;
+                Rgb last{-1, -1, -1};
+                for (int y = box[1] + 2; y < box[3] - 2; y += 2) {
+                    const Rgb c = At(shot, (box[0] + box[2]) / 2, y);
+                    kinds += (c.r != last.r || c.g != last.g || c.b != last.b) ? 1 : 0;
+                    last = c;
+                }
+                EXPECT_GT(kinds, 2) << panel << " shows a picture";
+            }
+        }
         if (screen_ == "Replay") {
             // Playing: two captures half a second apart differ in the picture.
             const auto box = BoxOf("PopVideo1/Picture");
@@ -166,7 +207,8 @@ class ScreenTourWindowInner : public ::testing::Test {
 
 const bool kInnerRegistered = [] {
     if (std::getenv(kInnerVariable) != nullptr) {
-        for (const char* screen : {"CourtPlay", "CourtBanner", "Board", "ScoreCard", "Replay"}) {
+        for (const char* screen :
+             {"CourtPlay", "CourtBanner", "Board", "ScoreCard", "Replay", "GolfStrokePlay"}) {
             ::testing::RegisterTest(
                 "ScreenTourWindowInner", screen, nullptr, nullptr, __FILE__, __LINE__,
                 [screen]() -> ::testing::Test* { return new ScreenTourWindowInner(screen); });

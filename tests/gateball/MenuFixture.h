@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "ContentRegistry.h"
 #include "gateball/GamePlay_GateBallSenPlay.h"
 #include "gateball/GateBallPlay.h"
+#include "golf/GolfBallObject.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +21,7 @@
 #include "services/SoundManager.h"
 #include "support/Harness.h"
 #include "support/TestFolder.h"
+#include "support/game/TouchSwingPull.h"
 
 // The gateball screens over the registered content with a sound service, an app data folder
 // and a play course tree in a temporary folder removed afterwards.
@@ -59,6 +62,13 @@ class MenuFixture : public ::testing::Test {
         BuildGateBallPlay(*root);
         return root;
     }
+    // The play root with the golf ball and the loader's scratch folder, as a golf hole needs.
+    GameObject* BuildGolfPlayRoot() const {
+        std::filesystem::create_directories(Play("Loading"));
+        GameObject* root = BuildPlayRoot();
+        BuildGolfBall(root->transform());
+        return root;
+    }
     // The first component T on the named object, or null.
     template <class T>
     static T* Find(const char* object) {
@@ -68,17 +78,11 @@ class MenuFixture : public ::testing::Test {
     // While the player in turn stands at a READY ball and the touch swing waits for a pull,
     // pulls its circle down past the gauge's bottom; answers whether it did.
     bool PullTouchSwing() {
-        const _GolfLib::GolfUser* user = _GolfLib::GolfDocment::gUser.UserData_GetPlayUser();
-        auto* swing = Find<GamePlay_GateBallSenPlay>("GamePlay_GateBallSenPlay");
-        const GameObject* circle = swing != nullptr ? swing->m_Touch_StepMesh[0].get() : nullptr;
-        if (user == nullptr ||
-            user->GetBallData().GetState() != static_cast<int>(_GolfLib::_BALL_STATE::READY) ||
-            circle == nullptr || !circle->activeInHierarchy() || swing->m_Touch_ReadyState != 0) {
+        const std::optional<test_support::TouchPull> pull = test_support::TouchSwingPull();
+        if (!pull) {
             return false;
         }
-        const auto& box = swing->m_Touch_StartBoxPos;
-        const Vector2 from{0.5f * (box[0].x + box[1].x), 0.5f * (box[0].y + box[1].y)};
-        h_.Drag(from, {from.x, swing->m_Touch_GaugeBoxPos[0].y - 10.0f}, 6);
+        h_.Drag(pull->from, pull->to, 6);
         return true;
     }
     int Clicks() const {

@@ -376,29 +376,37 @@ TEST_F(StrokeSceneTest, ResultPanelsDropAndSwapByTheNewestShot) {
     GolfDocment::gViewDlg.m_Pop_ScoreCard = false;
 }
 
-// Six enabled players fill the four rows with slots 0 to 3 in order.
+// Six enabled players fill the four rows with slots 0 to 3; a slot that does not play leaves
+// its row to the next one, and slots 4 and 5 never move up.
 TEST_F(StrokeSceneTest, TheTableShowsSlotsZeroToThree) {
     for (int s = 0; s < 6; ++s) {
         User(s).m_Enable_Play = true;
         User(s).LogIn_NickName = "P" + std::to_string(s + 1);
     }
-    User(1).m_Enable_Play = false;
     auto* scene = Open<GamePlay_Stroke>(_GAME_MODE::GAME_STROKE);
     ASSERT_NE(scene, nullptr);
-    h_.Step();
     auto* users = scene->m_DlgUsers->GetComponent<GamePlay_StrokeUsers>();
     ASSERT_NE(users, nullptr);
     EXPECT_TRUE(users->m_Mesh->activeSelf());
-    const int slots[] = {0, 2, 3};
-    for (int row = 0; row < 3; ++row) {
-        GameObject& go = *users->m_Users[row];
-        EXPECT_TRUE(go.activeSelf()) << row;
-        EXPECT_EQ(go.GetComponent<GamePlay_StrokeUser>()->m_User, &User(slots[row])) << row;
-        EXPECT_EQ(go.transform()->localPosition(), users->m_LinePos[row]);
-        EXPECT_EQ(go.GetComponent<GamePlay_StrokeUser>()->m_User_Name->text(),
-                  "P" + std::to_string(slots[row] + 1));
-    }
-    EXPECT_FALSE(users->m_Users[3]->activeSelf()) << "slots 4 and 5 never appear";
+    const auto rows = [&] {
+        std::string shown;
+        for (int row = 0; row < GamePlay_StrokeUsers::kRows; ++row) {
+            GameObject& go = *users->m_Users[row];
+            const auto* line = go.GetComponent<GamePlay_StrokeUser>();
+            shown += !go.activeSelf() ? std::string("-")
+                                      : (line->m_User_Name->text().empty()
+                                             ? std::string("?")
+                                             : line->m_User_Name->text().substr(1));
+            EXPECT_EQ(go.transform()->localPosition(), users->m_LinePos[row]) << row;
+        }
+        return shown;
+    };
+    h_.Step();
+    EXPECT_EQ(rows(), "1234");
+    User(1).m_Enable_Play = false;
+    h_.Step(2);
+    EXPECT_EQ(rows(), "134-") << "slots 4 and 5 never appear";
+    EXPECT_EQ(users->m_Users[0]->GetComponent<GamePlay_StrokeUser>()->m_User, &User(0));
 
     // Hidden while a swing is armed.
     GolfDocment::m_SenData.m_Ready_State = 1;
@@ -525,7 +533,7 @@ TEST_F(StrokeSceneTest, ExitOpensTheExitDialog) {
     h_.Step();
     EXPECT_TRUE(SceneManager::IsLoaded("PopExitGame"));
     EXPECT_EQ(h_.PlayedClips(), std::vector<std::string>{"Button01"});
-    GameObject* analysis = GameObject::Find("GAMEPLAY_STROKEAPPROACH/GAMEPLAY_CLUB_ANALYSIS");
+    GameObject* analysis = GameObject::Find("GAMEPLAY_CLUB_ANALYSIS");
     ASSERT_NE(analysis, nullptr);
     EXPECT_NE(analysis->GetComponent<GamePlay_ClubAnalysis>(), nullptr);
     EXPECT_EQ(GameObject::Find("GAMEPLAY_STROKEPUTTING/DlgExit"), nullptr);

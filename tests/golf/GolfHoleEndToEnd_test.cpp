@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fixtures/GolfRangeFixture.h"
 #include "gateball/GamePlay_GateBallSenPlay.h"
@@ -14,6 +15,7 @@
 #include "golf/GolfProcessorBall.h"
 #include "holes/GolfHoleScenes.h"
 #include "holes/HoleLayout.h"
+#include "hud/AreaEffect.h"
 #include "model/GolfBallState.h"
 #include "model/GolfClub.h"
 #include "model/GolfDocment.h"
@@ -29,9 +31,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/Text.h"
 #include "play/GamePlay_Base.h"
 #include "play/GolfAreaCode.h"
 #include "play/GolfFunction_Terrain.h"
+#include "ui/PopScoreCard.h"
 
 namespace {
 
@@ -79,9 +83,7 @@ class GolfHoleEndToEnd : public MenuFixture {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        std::filesystem::create_directories(Play("Loading"));
-        GameObject* root = BuildPlayRoot();
-        BuildGolfBall(root->transform());
+        BuildGolfPlayRoot();
     }
 
     void StepUntilLoaded() {
@@ -169,6 +171,41 @@ class GolfHoleEndToEnd : public MenuFixture {
     }
 
     static GolfBall& Ball() { return GolfDocment::gUser.UserData_GetSlot(0)->GetBallData(); }
+
+    // From the main menu by taps: GOLF, STROKE GAME, one player, `holes` holes from hole 1,
+    // Start; then the frames until the hole is loaded and slot 0's ball waits on its tee.
+    void OpenStrokeGame(int holes) {
+        ASSERT_TRUE(h_.LoadScene(GameSelect01::kSceneName));
+        h_.Step();
+        const std::string tabs = "GameSetup_Stroke/BackImg/Tabs/";
+        std::vector<std::string> taps = {"GameSelect01/BackImg/Golf",
+                                         "GameSelect01/GolfPanel/Panel/Box/Stroke",
+                                         tabs + "Players/Content/Next"};
+        if (holes == 3) {
+            taps.push_back(tabs + "Course/Content/Play3");
+        }
+        taps.push_back(tabs + "Course/Content/Next");
+        taps.push_back(tabs + "Option/Content/Start");
+        for (const std::string& tap : taps) {
+            ASSERT_TRUE(h_.TapWidget(tap)) << tap;
+        }
+        StepUntilLoaded();
+        ASSERT_TRUE(StepUntil(Waiting, 60 * 5));
+        ASSERT_NE(GameObject::Find("GAMEPLAY_STROKE"), nullptr);
+    }
+    static bool Waiting() {
+        const GolfUser* u = GolfDocment::gUser.UserData_GetPlayUser();
+        return u != nullptr &&
+               u->GetBallData().GetState() == static_cast<int>(_BALL_STATE::READY) &&
+               !u->GetBallData().Event_GetReady();
+    }
+    template <class Done>
+    bool StepUntil(Done done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            h_.Step();
+        }
+        return done();
+    }
     // The ball object, found also while it is hidden.
     static GameObject* BallObject() {
         GameObject* root = GameObject::Find("MainProcessor/BALL");
@@ -302,4 +339,102 @@ TEST_F(GolfHoleEndToEnd, APondShotIsDroppedWithAPenaltyAndTheFartherPlayerPlaysN
     EXPECT_GT(dropped.m_Shot_Pos.y, pond->level - 0.1f) << "out of the water";
     EXPECT_EQ(GolfDocment::gUser.UserPlay_GetSlot(), 1);
     EXPECT_EQ(other.GetBallData().GetState(), static_cast<int>(_BALL_STATE::READY));
+}
+
+// Stroke play from the golf panel: a chip that stops on the fairway raises "F A I R W A Y",
+// gone 2 s later; a hole finished at par shows "Effect/Score/ScoreEffect05" for 3 s.
+TEST_F(GolfHoleEndToEnd, TheFairwayBannerAndTheParBannerInStrokePlay) {
+    ASSERT_NO_FATAL_FAILURE(OpenStrokeGame(1));
+    const HoleLayout& l = *GolfHoleLayout(GolfHoleSceneName(kPellorenCourse, 1));
+    ShootFrom(l, l.AtStation(200.0f), l.AtStation(150.0f), _GOLF_CLUB::IRON7, 10.0f, 20.0f, 0.0f);
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("AreaEffect02") != nullptr; }, 60 * 15));
+    EXPECT_EQ(Ball().m_Stop_Area, static_cast<int>(_GOLF_AREA::FAIR));
+    h_.Step();  // the banner writes its caption when it starts
+    int frames = 1;
+    const auto* banner = GameObject::Find("AreaEffect02")->GetComponent<AreaEffect02>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->m_Text[1].get(), nullptr);
+    EXPECT_EQ(banner->m_Text[1]->text(), "F A I R W A Y");
+    while (GameObject::Find("AreaEffect02") != nullptr && frames < 60 * 5) {
+        h_.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0f, 2.0f, 0.1f) << "gone 2 s later";
+
+    // Three strokes played; the ball 5 cm from the cup and tapped in for a 4 on the par 4.
+    ASSERT_TRUE(StepUntil(Waiting, 60 * 15));
+    GolfUser& user = *GolfDocment::gUser.UserData_GetSlot(0);
+    user.HoleShot_Count = 3;
+    user.HoleShot_Score = 3;
+    const GolfHole& hole = *GolfDocment::gCourse.CourseData_GetSelectHole();
+    ASSERT_EQ(hole.Hole_GetPar(), 4);
+    const Vector3 cup = hole.m_HoleCup_Pos;
+    const Vector3 toTee = GroundUnit(l.tees[2] - cup);
+    ReadyAt(l.Ground(cup + toTee * 0.05f), _GOLF_CLUB::PUTTER);
+    Shoot(0.0f, 0.5f);
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("ScoreEffect05") != nullptr; }, 60 * 10));
+    EXPECT_TRUE(Ball().m_StopEvent_HoleIn);
+    frames = 0;
+    while (GameObject::Find("ScoreEffect05") != nullptr && frames < 60 * 6) {
+        h_.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0f, 3.0f, 0.1f) << "shown for 3 s";
+    EXPECT_EQ(user.HoleScore_GetTable(0), 4);
+}
+
+// A 3-hole stroke game from the golf panel, every shot a short roll published through
+// GolfShot::Publish: each hole ends at the double-par cap with "PopScoreCard", which moves on
+// to the next hole by itself; after the third its button leads back to the menu.
+TEST_F(GolfHoleEndToEnd, AThreeHoleStrokeGameShowsTheScoreCardAfterEachHole) {
+    ASSERT_NO_FATAL_FAILURE(OpenStrokeGame(3));
+    std::vector<int> cards;
+    for (int shots = 0; shots < 3 * 12 && cards.size() < 3; ++shots) {
+        ASSERT_TRUE(StepUntil(Waiting, 60 * 30)) << "shot " << shots;
+        Shoot(0.0f, 3.0f);
+        ASSERT_TRUE(StepUntil(
+            [] { return SceneManager::IsLoaded(PopScoreCard::kSceneName) || !Waiting(); }, 10));
+        ASSERT_TRUE(StepUntil(
+            [] { return SceneManager::IsLoaded(PopScoreCard::kSceneName) || Waiting(); }, 60 * 30));
+        if (SceneManager::IsLoaded(PopScoreCard::kSceneName)) {
+            const int hole = GolfDocment::gCourse.Hole_GetSelect();
+            cards.push_back(hole);
+            const GolfHole& h = *GolfDocment::gCourse.CourseData_GetSelectHole();
+            EXPECT_EQ(GolfDocment::gUser.UserData_GetSlot(0)->HoleScore_GetTable(hole),
+                      2 * h.Hole_GetPar())
+                << "hole " << hole + 1;
+            if (cards.size() < 3) {
+                // The card moves on by itself: the next hole's tee.
+                ASSERT_TRUE(StepUntil(Waiting, 60 * 20));
+                EXPECT_EQ(GolfDocment::gCourse.Hole_GetSelect(), hole + 1);
+            }
+        }
+    }
+    EXPECT_EQ(cards, (std::vector<int>{0, 1, 2}));
+    h_.Step(60);
+    ASSERT_TRUE(SceneManager::IsLoaded(PopScoreCard::kSceneName)) << "the last card waits";
+    ASSERT_TRUE(h_.TapWidget("PopScoreCard/Panel/ButExit"));
+    h_.Step(3);
+    EXPECT_TRUE(SceneManager::IsLoaded(GameSelect01::kSceneName));
+}
+
+// Without sensor play the hole is played with the touch-screen swing: every ready ball pulled
+// from the start circle down the gauge, to the score card.
+TEST_F(GolfHoleEndToEnd, AStrokeHoleIsPlayedByTouchToTheScoreCard) {
+    ASSERT_NO_FATAL_FAILURE(OpenStrokeGame(1));
+    ASSERT_FALSE(GolfDocment::gOption.m_BlueTooth_LinkPlay);
+    int pulls = 0;
+    for (int frame = 0; frame < 60 * 600 && !SceneManager::IsLoaded(PopScoreCard::kSceneName);
+         ++frame) {
+        if (PullTouchSwing()) {
+            ++pulls;
+            continue;
+        }
+        h_.Step();
+    }
+    ASSERT_TRUE(SceneManager::IsLoaded(PopScoreCard::kSceneName)) << pulls << " pulls";
+    const int score = GolfDocment::gUser.UserData_GetSlot(0)->HoleScore_GetTable(0);
+    EXPECT_GE(score, 1);
+    EXPECT_LE(score, 2 * GolfDocment::gCourse.CourseData_GetSelectHole()->Hole_GetPar());
+    EXPECT_GE(pulls, score - 1) << "a pull a stroke, penalties aside";
 }

@@ -77,9 +77,9 @@ TEST_F(GolfMenuToPlayTest, StrokeGameFromTheMenuLoadsTheChosenHole) {
     EXPECT_EQ(GolfDocment::gCourse.Course_GetSelect(), 11000);
     StepUntilLoaded();
     EXPECT_TRUE(SceneManager::IsLoaded("11000_02H"));
-    if (!SceneManager::IsRegistered("GamePlay_Stroke")) {
-        EXPECT_TRUE(Logged("no scene GamePlay_Stroke for mode 1; skipped"));
-    }
+    // The stroke scene is added over the hole, no longer skipped.
+    EXPECT_TRUE(SceneManager::IsLoaded("GamePlay_Stroke"));
+    EXPECT_FALSE(Logged("no scene GamePlay_Stroke"));
 }
 
 // The other ways in: each loads its hole.

@@ -74,9 +74,12 @@ TEST_F(GolfRangeThreadsTest, AReferenceDriveFromAnotherThreadFliesDownTheRange) 
         }
         published.store(true, std::memory_order_release);
     });
-    for (int frame = 0; frame < 600 && Ball().GetState() != static_cast<int>(_BALL_STATE::MOVE);
-         ++frame) {
+    // The producer may be scheduled late on a busy machine: frames count from its publish.
+    for (int frame = 0; frame < 600 && Ball().GetState() != static_cast<int>(_BALL_STATE::MOVE);) {
         h.Step();
+        if (published.load(std::memory_order_acquire)) {
+            ++frame;
+        }
     }
     producer.join();
     ASSERT_TRUE(published.load(std::memory_order_acquire));

@@ -12,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/os/Screen.h"
 #include "platform/render/GlAssets.h"
+#include "platform/render/Texture2D.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/FontAtlas.h"
 #include "platform/widgets/Image.h"
@@ -291,9 +292,11 @@ std::vector<std::string> Check(FontAtlas& fonts) {
                 image != nullptr && !image->hasSprite() && g.color().a >= kHide) {
                 grounds.push_back({&g, b});
             }
-            // A sprite without its picture file would draw as a plain panel.
+            // A sprite without its picture file (or a picture the game drew and registered under
+            // its path) would draw as a plain panel.
             if (const auto* image = dynamic_cast<const Image*>(&g);
-                image != nullptr && image->hasSprite() && !GlAssets::FindImage(image->sprite())) {
+                image != nullptr && image->hasSprite() && !GlAssets::FindImage(image->sprite()) &&
+                Texture2D::FindResource(image->sprite()) == nullptr) {
                 out.push_back(PathOf(g.gameObject()) + ": no picture for " + image->sprite());
             }
             if (const auto* text = dynamic_cast<const Text*>(&g)) {
