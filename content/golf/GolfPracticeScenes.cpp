@@ -142,19 +142,20 @@ void Control(const Handle<GameObject>& panel, void (*add)(GameObject*), Vector2 
 // The mini games' panels and widgets on the scene's canvas; the controls down the right edge
 // below the sensor overlay's corner, the title under the player panel.
 void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
-    // The controls left of the touch swing's circle and gauge, the title below them.
+    // The controls down the right edge below the touch swing's circle, the title between the
+    // player's name and the distance read-out.
     constexpr Vector2 kTopRight{1.0f, 1.0f};
     scene->m_DlgMode = AddEmpty(t, "DlgMode");
-    Control(scene->m_DlgMode, GolfControls::AddMiniModeTitle, kTopRight, {-170.0f, -306.0f});
+    Control(scene->m_DlgMode, GolfControls::AddMiniModeTitle, {0.5f, 1.0f}, {0.0f, -72.0f});
     GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {60.0f, -150.0f});
     GolfReadoutPanels::AddMiniDist1(dist);
     scene->m_DlgDist = Handle<GameObject>(dist);
     scene->m_DlgClub = AddEmpty(t, "DlgClub");
-    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopRight, {-170.0f, -192.0f});
+    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopRight, {-20.0f, -442.0f});
     scene->m_DlgBatter = AddEmpty(t, "DlgBatter");
-    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopRight, {-170.0f, -80.0f});
+    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopRight, {-20.0f, -330.0f});
     scene->m_DlgSpeed = AddEmpty(t, "DlgSpeed");
-    Control(scene->m_DlgSpeed, GolfControls::AddSpeed, kTopRight, {-170.0f, -136.0f});
+    Control(scene->m_DlgSpeed, GolfControls::AddSpeed, kTopRight, {-20.0f, -386.0f});
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
     MiniUsers(t);
@@ -223,11 +224,11 @@ void BuildGamePlayLong() {
     auto* scene = root->AddComponent<GamePlay_Long>();
     scene->m_DlgUserLevel = level->m_Mesh;
     scene->m_DlgLocus = Of(locus);
-    // The shot count, the setting buttons, the club and the title down the left edge below
-    // the level label; the read-outs hold the top's middle.
-    constexpr Vector2 kTopLeft{0.0f, 1.0f};
+    // The shot count beside the level label, the title under the read-outs, the setting
+    // buttons down the right edge below the touch swing's circle with the club beside them.
+    constexpr Vector2 kTopRight{1.0f, 1.0f};
     scene->m_DlgPlayer = AddEmpty(t, "DlgPlayer");
-    Control(scene->m_DlgPlayer, GolfControls::AddLongPlayer, kTopLeft, {20.0f, -494.0f});
+    Control(scene->m_DlgPlayer, GolfControls::AddLongPlayer, {0.5f, 1.0f}, {0.0f, -230.0f});
     GameObject* result = Placed(t, "DlgResult", {0.5f, 1.0f}, {0.0f, -20.0f});
     GolfReadoutPanels::AddResult1(result);
     scene->m_DlgResult = Handle<GameObject>(result);
@@ -235,17 +236,17 @@ void BuildGamePlayLong() {
     GolfReadoutPanels::AddLongDist(dist);
     scene->m_DlgDist = Handle<GameObject>(dist);
     scene->m_DlgClub = AddEmpty(t, "DlgClub");
-    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopLeft, {20.0f, -374.0f});
+    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopRight, {-136.0f, -330.0f});
     scene->m_DlgBatter = AddEmpty(t, "DlgBatter");
-    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopLeft, {20.0f, -150.0f});
+    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopRight, {-20.0f, -330.0f});
     scene->m_DlgClubAnalysis = AddEmpty(t, "DlgClubAnalysis");
-    Control(scene->m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kTopLeft, {20.0f, -206.0f});
+    Control(scene->m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kTopRight, {-20.0f, -386.0f});
     scene->m_DlgClubSpin = AddEmpty(t, "DlgClubSpin");
-    Control(scene->m_DlgClubSpin, GolfControls::AddClubSpin, kTopLeft, {20.0f, -262.0f});
+    Control(scene->m_DlgClubSpin, GolfControls::AddClubSpin, kTopRight, {-20.0f, -442.0f});
     scene->m_DlgGreenSpeed = AddEmpty(t, "DlgGreenSpeed");
-    Control(scene->m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kTopLeft, {20.0f, -318.0f});
+    Control(scene->m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kTopRight, {-20.0f, -498.0f});
     scene->m_DlgShotCount = AddEmpty(t, "DlgShotCount");
-    Control(scene->m_DlgShotCount, GolfControls::AddShotCount, kTopLeft, {20.0f, -90.0f});
+    Control(scene->m_DlgShotCount, GolfControls::AddShotCount, {0.0f, 1.0f}, {150.0f, -20.0f});
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
     AddClubAnalysisDialog(nullptr);

@@ -124,13 +124,13 @@ void AddUsers(GamePlay_StrokeBase& scene, Transform* root) {
     }
 }
 
-// The golf controls below the terrain profile, between the player table and the maps, clear
-// of the touch swing's circle, gauge and help: three rows of setting buttons, the lie panel in
-// the third, the club beside them.
+// The golf controls below the terrain profile and its marks, between the player table and
+// the overview map's rings, above the touch swing's help: three rows of setting buttons, the
+// club and the lie panel in the third.
 void AddControls(GamePlay_StrokeBase& scene, Transform* root, bool putting) {
     constexpr Vector2 kTopLeft{0.0f, 1.0f};
-    constexpr std::array<float, 3> kRow = {-150.0f, -206.0f, -262.0f};
-    constexpr std::array<float, 3> kX = {545.0f, 661.0f, 777.0f};
+    constexpr std::array<float, 3> kRow = {-172.0f, -228.0f, -284.0f};
+    constexpr std::array<float, 3> kX = {400.0f, 516.0f, 632.0f};
     auto place = [&](const Handle<GameObject>& panel, void (*add)(GameObject*), float x, float y) {
         add(panel.get());
         GolfControls::Place(panel.get(), kTopLeft, {x, y});
@@ -142,10 +142,10 @@ void AddControls(GamePlay_StrokeBase& scene, Transform* root, bool putting) {
     place(scene.m_DlgBatter, GolfControls::AddBatter, kX[1], kRow[1]);
     place(AddEmpty(root, "AngleCorrection"), GolfControls::AddAngleCorrection, kX[2], kRow[1]);
     place(scene.m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kX[0], kRow[2]);
+    place(scene.m_DlgClub, GolfControls::AddClubSelect, kX[1], kRow[2]);
     if (!putting) {
-        place(scene.m_DlgArea, GolfControls::AddArea, kX[1], kRow[2]);
+        place(scene.m_DlgArea, GolfControls::AddArea, kX[2], kRow[2]);
     }
-    place(scene.m_DlgClub, GolfControls::AddClubSelect, 893.0f, -250.0f);
 }
 
 // Every panel of a stroke-game scene; the putting game has no mini map, lie panel and exit.

@@ -36,8 +36,8 @@ constexpr Color kOffColor{0.35f, 0.38f, 0.45f, 1.0f};
 constexpr int kFont = 22;
 constexpr Vector2 kButtonSize{108.0f, 48.0f};
 constexpr Vector2 kClubSize{108.0f, 108.0f};
-constexpr Vector2 kAreaSize{220.0f, 84.0f};
-constexpr Vector2 kLabelSize{300.0f, 52.0f};
+constexpr Vector2 kAreaSize{180.0f, 84.0f};
+constexpr Vector2 kLabelSize{400.0f, 52.0f};
 constexpr Vector2 kCountSize{180.0f, 52.0f};
 
 // The eight lie backgrounds: tee, green and apron, fairway, rough, bunker, road, water and
