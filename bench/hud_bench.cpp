@@ -9,12 +9,15 @@
 #include "gateball/GateBallPlay.h"
 #include "gateball/GateBallProcessor_BallMain.h"
 #include "hud/ButtonEffect.h"
+#include "hud/ClubAnalysisDialog.h"
 #include "hud/GameModeDlg_LongLocus.h"
 #include "hud/GateEffect.h"
 #include "hud/GateTouch.h"
+#include "hud/GolfControls.h"
 #include "hud/GolfReadoutPanels.h"
 #include "hud/HudPanels.h"
 #include "hud/LongLocusPanel.h"
+#include "hud/UnDownArrow2.h"
 #include "kit/WidgetKit.h"
 #include "model/GolfBallState.h"
 #include "model/GolfDocment.h"
@@ -196,5 +199,66 @@ void BM_StrokeReadoutFrame(benchmark::State& state) {
     ReadoutFrames(state);
 }
 BENCHMARK(BM_StrokeReadoutFrame)->Unit(benchmark::kMicrosecond);
+
+// A scene built by `build` (so its controllers wake after the whole build) over the READY
+// putt of ReadoutScene, run through its first frames.
+void BuiltScene(void (*build)()) {
+    ReadoutScene([](Transform*) {});
+    SceneManager::Register("HudBenchScene", build);
+    SceneManager::LoadSceneNow("HudBenchScene", LoadSceneMode::Additive);
+    for (int i = 0; i < 30; ++i) {
+        Engine::Step(1.0f / 60.0f);
+    }
+}
+
+// One frame of the club-analysis dialog showing a full swing with its guide running: the
+// figure and the arrows' 22 animators evaluated, the sequence's waits, the arrows' events and
+// trails. Budget 0.1 ms on one core.
+void BM_SwingGuideFrame(benchmark::State& state) {
+    BuiltScene([] { AddClubAnalysisDialog(nullptr); });
+    auto& request = GolfDocment::gClubAnalysis;
+    request.m_Active = true;
+    request.m_Shot.m_Club = 27;
+    request.m_Shot.m_SwingTempo_Check1 = true;
+    request.m_Shot.m_SwingTempo_Check2 = true;
+    request.m_Shot.m_SwingTempo_Count1 = 40;
+    request.m_Shot.m_SwingTempo_Count2 = 200;
+    request.m_Event_Init = true;
+    for (int i = 0; i < 30; ++i) {
+        Engine::Step(1.0f / 60.0f);
+    }
+    GameObject* guide = GameObject::Find("GAMEPLAY_CLUB_ANALYSIS/SwingPath");
+    const auto* arrows = guide != nullptr ? guide->GetComponent<UnDownArrow2>() : nullptr;
+    if (arrows == nullptr || !arrows->LiveAndDie) {
+        state.SkipWithError("the guide is not running");
+        return;
+    }
+    ReadoutFrames(state);
+}
+BENCHMARK(BM_SwingGuideFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the stroke scene's setting buttons, lie label and club indicator at a READY
+// ball. Budget 0.1 ms on one core.
+void BM_StrokeControlsFrame(benchmark::State& state) {
+    BuiltScene([] {
+        GameObject* root = WidgetKit::CreateCanvasRoot("Controls", WidgetKit::kScreenOrder);
+        int i = 0;
+        for (void (*add)(GameObject*) :
+             {GolfControls::AddMulligan, GolfControls::AddScoreCard, GolfControls::AddGrid,
+              GolfControls::AddGreenSpeed, GolfControls::AddBatter,
+              GolfControls::AddAngleCorrection, GolfControls::AddClubAnalysis,
+              GolfControls::AddArea, GolfControls::AddClubSelect}) {
+            GameObject* panel =
+                WidgetKit::AddEmpty(root->transform(), "Panel" + std::to_string(i)).get();
+            add(panel);
+            GolfControls::Place(
+                panel, {0.0f, 1.0f},
+                {545.0f + 116.0f * static_cast<float>(i % 5), i < 5 ? -10.0f : -66.0f});
+            ++i;
+        }
+    });
+    ReadoutFrames(state);
+}
+BENCHMARK(BM_StrokeControlsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gateball/GamePlay_GateBallCourt1.h"
 #include "gateball/GamePlay_GateBallPractice1.h"
 #include "gateball/GateBallMenuScenes.h"
+#include "hud/ClubAnalysisDialog.h"
 #include "hud/HudPanels.h"
 #include "hud/VideoPanels.h"
 #include "kit/WidgetKit.h"
@@ -33,6 +34,7 @@ void BuildGamePlayGateBallCourt1() {
     court->m_AI_MsgCap = Handle<Text>(
         AddLabel(banner->transform(), {.name = "Text", .stretch = true}, {.fontSize = 30}));
     AddCourtPanels(root);
+    AddClubAnalysisDialog(nullptr);
 }
 
 void BuildGamePlayGateBallPractice1() {
@@ -40,4 +42,7 @@ void BuildGamePlayGateBallPractice1() {
     root->AddComponent<GamePlay_GateBallPractice1>();
     AddPracticePanels(root);
     AddVideoPanels(root);
+    // A root of its own: the replay popup hides the practice object and then closes the
+    // dialog, which it must still find.
+    AddClubAnalysisDialog(nullptr);
 }

@@ -12,8 +12,10 @@
 #include "golf/GamePlay_PuttingPracticeOption.h"
 #include "golf/GolfPlayWidgets.h"
 #include "golf/GolfSetupText.h"
+#include "hud/ClubAnalysisDialog.h"
 #include "hud/GameModeDlg_LongLocus.h"
 #include "hud/GameModeDlg_UserLevel.h"
+#include "hud/GolfControls.h"
 #include "hud/GolfReadoutPanels.h"
 #include "hud/HudPanels.h"
 #include "hud/LongLocusPanel.h"
@@ -130,15 +132,30 @@ void MiniUsers(Transform* at) {
     }
 }
 
-// The mini games' panels and widgets on the scene's canvas.
+// A golf control built into its panel object and put at `position` from `anchor`.
+void Control(const Handle<GameObject>& panel, void (*add)(GameObject*), Vector2 anchor,
+             Vector2 position) {
+    add(panel.get());
+    GolfControls::Place(panel.get(), anchor, position);
+}
+
+// The mini games' panels and widgets on the scene's canvas; the controls down the right edge
+// below the sensor overlay's corner, the title under the player panel.
 void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
+    // The controls down the right edge below the touch swing's circle, the title between the
+    // player's name and the distance read-out.
+    constexpr Vector2 kTopRight{1.0f, 1.0f};
     scene->m_DlgMode = AddEmpty(t, "DlgMode");
+    Control(scene->m_DlgMode, GolfControls::AddMiniModeTitle, {0.5f, 1.0f}, {0.0f, -72.0f});
     GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {75.0f, -185.0f});
     GolfReadoutPanels::AddMiniDist1(dist);
     scene->m_DlgDist = Handle<GameObject>(dist);
     scene->m_DlgClub = AddEmpty(t, "DlgClub");
+    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopRight, {-20.0f, -442.0f});
     scene->m_DlgBatter = AddEmpty(t, "DlgBatter");
+    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopRight, {-20.0f, -330.0f});
     scene->m_DlgSpeed = AddEmpty(t, "DlgSpeed");
+    Control(scene->m_DlgSpeed, GolfControls::AddSpeed, kTopRight, {-20.0f, -386.0f});
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
     MiniUsers(t);
@@ -208,7 +225,11 @@ void BuildGamePlayLong() {
     auto* scene = root->AddComponent<GamePlay_Long>();
     scene->m_DlgUserLevel = level->m_Mesh;
     scene->m_DlgLocus = Of(locus);
+    // The shot count beside the level label, the title under the read-outs, the setting
+    // buttons down the right edge below the touch swing's circle with the club beside them.
+    constexpr Vector2 kTopRight{1.0f, 1.0f};
     scene->m_DlgPlayer = AddEmpty(t, "DlgPlayer");
+    Control(scene->m_DlgPlayer, GolfControls::AddLongPlayer, {0.5f, 1.0f}, {0.0f, -230.0f});
     GameObject* result = Placed(t, "DlgResult", {0.5f, 1.0f}, {0.0f, -20.0f});
     GolfReadoutPanels::AddResult1(result);
     scene->m_DlgResult = Handle<GameObject>(result);
@@ -216,14 +237,20 @@ void BuildGamePlayLong() {
     GolfReadoutPanels::AddLongDist(dist);
     scene->m_DlgDist = Handle<GameObject>(dist);
     scene->m_DlgClub = AddEmpty(t, "DlgClub");
+    Control(scene->m_DlgClub, GolfControls::AddClubSelect, kTopRight, {-136.0f, -330.0f});
     scene->m_DlgBatter = AddEmpty(t, "DlgBatter");
+    Control(scene->m_DlgBatter, GolfControls::AddBatter, kTopRight, {-20.0f, -330.0f});
     scene->m_DlgClubAnalysis = AddEmpty(t, "DlgClubAnalysis");
+    Control(scene->m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kTopRight, {-20.0f, -386.0f});
     scene->m_DlgClubSpin = AddEmpty(t, "DlgClubSpin");
+    Control(scene->m_DlgClubSpin, GolfControls::AddClubSpin, kTopRight, {-20.0f, -442.0f});
     scene->m_DlgGreenSpeed = AddEmpty(t, "DlgGreenSpeed");
+    Control(scene->m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kTopRight, {-20.0f, -498.0f});
     scene->m_DlgShotCount = AddEmpty(t, "DlgShotCount");
+    Control(scene->m_DlgShotCount, GolfControls::AddShotCount, {0.0f, 1.0f}, {150.0f, -20.0f});
     scene->m_DlgHitMode = HitModePanel(t);
     scene->m_DlgExit = ExitButton(t, scene);
-    AddClubAnalysisObject();
+    AddClubAnalysisDialog(nullptr);
 }
 
 // The putting practice with its bars at the lower right (the green button opens the putting
@@ -238,7 +265,7 @@ void BuildGamePlayPutting() {
     PuttingInfo(t);
     GolfReadoutPanels::AddPuttingPracticePanels(root);
     root->AddComponent<GamePlay_PuttingPractice>();
-    AddClubAnalysisObject();
+    AddClubAnalysisDialog(nullptr);
 }
 
 void BuildGamePlayMiniPutHoleIn() {
@@ -246,7 +273,7 @@ void BuildGamePlayMiniPutHoleIn() {
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     auto* scene = root->AddComponent<GamePlay_MiniPutHoleIn>();
     MiniPanels(scene, canvas->transform());
-    AddClubAnalysisObject();
+    AddClubAnalysisDialog(nullptr);
 }
 
 void BuildGamePlayMiniPutHoleDist() {
@@ -254,5 +281,5 @@ void BuildGamePlayMiniPutHoleDist() {
     GameObject* canvas = CreateCanvas(root->transform(), "Dialogs", kScreenOrder);
     auto* scene = root->AddComponent<GamePlay_MiniPutHoleDist>();
     MiniPanels(scene, canvas->transform());
-    AddClubAnalysisObject();
+    AddClubAnalysisDialog(nullptr);
 }

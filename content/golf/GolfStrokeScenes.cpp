@@ -9,8 +9,9 @@
 #include "golf/GamePlay_StrokeUsers.h"
 #include "golf/GolfPlayWidgets.h"
 #include "golf/GolfScenes.h"
+#include "hud/ClubAnalysisDialog.h"
+#include "hud/GolfControls.h"
 #include "hud/GolfReadoutPanels.h"
-#include "hud/HudPanels.h"
 #include "kit/LangCaption.h"
 #include "kit/WidgetKit.h"
 #include "platform/engine/GameObject.h"
@@ -129,6 +130,30 @@ void AddUsers(GamePlay_StrokeBase& scene, Transform* root) {
     }
 }
 
+// The golf controls below the terrain profile and its marks, between the player table and
+// the overview map's rings, above the touch swing's help: three rows of setting buttons, the
+// club and the lie panel in the third.
+void AddControls(GamePlay_StrokeBase& scene, Transform* root, bool putting) {
+    constexpr Vector2 kTopLeft{0.0f, 1.0f};
+    constexpr std::array<float, 3> kRow = {-172.0f, -228.0f, -284.0f};
+    constexpr std::array<float, 3> kX = {400.0f, 516.0f, 632.0f};
+    auto place = [&](const Handle<GameObject>& panel, void (*add)(GameObject*), float x, float y) {
+        add(panel.get());
+        GolfControls::Place(panel.get(), kTopLeft, {x, y});
+    };
+    place(scene.m_DlgMulligan, GolfControls::AddMulligan, kX[0], kRow[0]);
+    place(AddEmpty(root, "ScoreCard"), GolfControls::AddScoreCard, kX[1], kRow[0]);
+    place(AddEmpty(root, "Grid"), GolfControls::AddGrid, kX[2], kRow[0]);
+    place(scene.m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kX[0], kRow[1]);
+    place(scene.m_DlgBatter, GolfControls::AddBatter, kX[1], kRow[1]);
+    place(AddEmpty(root, "AngleCorrection"), GolfControls::AddAngleCorrection, kX[2], kRow[1]);
+    place(scene.m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kX[0], kRow[2]);
+    place(scene.m_DlgClub, GolfControls::AddClubSelect, kX[1], kRow[2]);
+    if (!putting) {
+        place(scene.m_DlgArea, GolfControls::AddArea, kX[2], kRow[2]);
+    }
+}
+
 // Every panel of a stroke-game scene; the putting game has no mini map, lie panel and exit.
 // The layout keeps the ball (low in the middle of the screen) and the touch-screen swing's
 // circle, gauge and help panel clear: the title and table at the top left, the terrain
@@ -163,12 +188,10 @@ void BuildStrokeScene(bool putting) {
     scene->m_DlgClubAnalysis = AddEmpty(r, "DlgClubAnalysis");
     scene->m_DlgClub = AddEmpty(r, "DlgClub");
     scene->m_DlgGreenSpeed = AddEmpty(r, "DlgGreenSpeed");
-    for (const char* button : {"ScoreCard", "Grid", "AngleCorrection"}) {
-        AddEmpty(r, button);
-    }
     if (!putting) {
         scene->m_DlgArea = AddEmpty(r, "DlgArea");
     }
+    AddControls(*scene, r, putting);
     AddCourse(*scene, r);
     AddUsers(*scene, r);
 
@@ -200,7 +223,7 @@ void BuildStrokeScene(bool putting) {
         LangCaption::Keep(exit.caption, _GolfLib::GolfLangString::But_Exit);
         scene->m_DlgExit = Of(exit.button);
     }
-    AddClubAnalysisObject();
+    AddClubAnalysisDialog(nullptr);
     SettleLayout(root);
     root->SetActive(true);
 }

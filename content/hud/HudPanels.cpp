@@ -6,7 +6,6 @@
 #include "hud/GameModeDlg_Time00.h"
 #include "hud/GameModeDlg_Title01.h"
 #include "hud/GameModeDlg_UserLevel.h"
-#include "hud/GamePlay_ClubAnalysis.h"
 #include "hud/GolfEffectTemplates.h"
 #include "hud/GolfReadoutPanels.h"
 #include "hud/HudTemplates.h"
@@ -254,18 +253,6 @@ GameModeDlg_UserLevel* AddUserLevel(Transform* canvas) {
     level->m_Mesh = H(levelButton.button->gameObject());
     level->m_LevelCap = H(levelButton.caption);
     return level;
-}
-
-GamePlay_ClubAnalysis* AddClubAnalysisObject() {
-    GameObject* analysis = GameObject::Create(kClubAnalysisObject);
-    auto* dialog = analysis->AddComponent<GamePlay_ClubAnalysis>();
-    constexpr const char* kPanels[3] = {"FullSwing", "Putter", "SwingPath"};
-    for (std::size_t i = 0; i < dialog->m_DialogMesh.size(); ++i) {
-        GameObject* panel = GameObject::Create(kPanels[i], analysis->transform());
-        panel->SetActive(false);
-        dialog->m_DialogMesh[i] = H(panel);
-    }
-    return dialog;
 }
 
 void RegisterHudContent() {

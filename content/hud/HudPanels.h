@@ -4,11 +4,7 @@ class GameModeDlg_StatusBar02;
 class GameModeDlg_StatusBar03;
 class GameModeDlg_UserLevel;
 class GameObject;
-class GamePlay_ClubAnalysis;
 class Transform;
-
-// The object the club-analysis dialog sits on, found by name by the replay.
-inline constexpr const char* kClubAnalysisObject = "GAMEPLAY_CLUB_ANALYSIS";
 
 // The gateball court match's panels on a canvas of their own under the screen's root object:
 // the status bar at the lower left (minimap, retake and result buttons), the title bar at the
@@ -24,9 +20,6 @@ void AddPracticePanels(GameObject* screenRoot);
 GameModeDlg_StatusBar02* AddStatusBar02(Transform* canvas, bool plate);
 GameModeDlg_StatusBar03* AddStatusBar03(Transform* canvas);
 GameModeDlg_UserLevel* AddUserLevel(Transform* canvas);
-// The root object "GAMEPLAY_CLUB_ANALYSIS" with the club-analysis dialog and its three panels,
-// empty and hidden, for a play scene.
-GamePlay_ClubAnalysis* AddClubAnalysisObject();
 // The scenes of the in-play option panels and the templates of the banners, toasts and golf
 // effects.
 void RegisterHudContent();

@@ -7,15 +7,19 @@
 #include "gateball/GameSelect01.h"
 #include "gateball/GateBallPlay.h"
 #include "gateball/PopGateBallBoard.h"
+#include "hud/GameModeDlg_Video.h"
+#include "hud/GamePlay_ClubAnalysis.h"
 #include "kit/WidgetKit.h"
 #include "model/GolfBallState.h"
 #include "model/GolfViewMode.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/widgets/Text.h"
 #include "play/GamePlay_Base.h"
 #include "play/GolfProcessorMain.h"
 #include "play/PlayProcessors.h"
+#include "services/GolfUtil.h"
 
 namespace {
 
@@ -175,6 +179,68 @@ TEST_F(GateBallMenuMatchTest, ThePracticeBarsExitAndYesLeadBackToTheMenu) {
     EXPECT_FALSE(SceneManager::IsLoaded("PopExitGame"));
     EXPECT_EQ(GolfDocment::gPlay.m_ViewMode.load(), _VIEW_MODE::SELECT);
     EXPECT_FALSE(GolfDocment::gViewDlg.m_Pop_GameExit);
+}
+
+}  // namespace
+
+namespace {
+
+// Practice with the club-analysis switch on: 4.01 s after a touch-swing shot has stopped the
+// dialog shows its putter panel with the practice record's distance; the next launch closes
+// it, and after the next shot the practice screen's replay button does.
+TEST_F(GateBallMenuMatchTest, ThePracticeShowsTheClubAnalysisAfterTheShotAndClosesIt) {
+    GolfDocment::gClubAnalysis.m_Active = true;
+    ASSERT_TRUE(h_.TapWidget("GameSelect01/BackImg/Practice"));
+    StepUntilLoaded();
+    auto* dialog = Find<GamePlay_ClubAnalysis>(GamePlay_ClubAnalysis::kObjectName);
+    ASSERT_NE(dialog, nullptr);
+    auto played = [&](std::size_t records) {
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            if (GolfDocment::gTempMgr.PutResult_List.size() >= records) {
+                return true;
+            }
+            if (!PullTouchSwing()) {
+                h_.Step();
+            }
+        }
+        return false;
+    };
+    auto untilShown = [&] {
+        int frames = 0;
+        for (; frames < 60 * 10 && !dialog->m_DialogShow; ++frames) {
+            h_.Step();
+        }
+        return frames;
+    };
+    ASSERT_TRUE(played(1));
+    // The record is written in the frame the balls are found at rest; the turn passes 4.01 s
+    // later on the stop clock.
+    const float shown = static_cast<float>(untilShown()) * Harness::kFrame;
+    EXPECT_NEAR(shown, 4.01f, 0.1f);
+    ASSERT_TRUE(dialog->m_DialogShow);
+    EXPECT_TRUE(GolfDocment::gViewDlg.m_Pop_ClubAnalysis);
+    EXPECT_TRUE(h_.IsShown("GAMEPLAY_CLUB_ANALYSIS/Putter"));
+    EXPECT_FALSE(h_.IsShown("GAMEPLAY_CLUB_ANALYSIS/FullSwing"));
+    EXPECT_FALSE(h_.IsShown("GAMEPLAY_CLUB_ANALYSIS/SwingPath"));
+    const float moved = GolfDocment::gTempMgr.PutResult_List.back().m_Stop_DistMove;
+    EXPECT_GT(moved, 0.0f);
+    const float shownValue =
+        GolfDocment::gOption.m_DistUnit == 0 ? moved : _GolfLib::GolfUtil::MeterToYard(moved);
+    EXPECT_EQ(h_.TextOf("GAMEPLAY_CLUB_ANALYSIS/Putter/DistanceNum"),
+              GamePlay_ClubAnalysis::Value(FormatNumber(shownValue, "0.00")) +
+                  (GolfDocment::gOption.m_DistUnit == 0 ? "   Meter" : "   Yard"));
+
+    ASSERT_TRUE(played(2));
+    EXPECT_FALSE(dialog->m_DialogShow) << "the launch closed it";
+    untilShown();
+    ASSERT_TRUE(dialog->m_DialogShow);
+    auto* replay = Find<GameModeDlg_Video>("GAMEPLAY_GATEBALLPRACTICE1/VideoPanels");
+    ASSERT_NE(replay, nullptr);
+    replay->ButClick_RePlay();
+    h_.Step(2);
+    EXPECT_TRUE(SceneManager::IsLoaded("PopVideo1"));
+    EXPECT_FALSE(dialog->m_DialogShow);
+    EXPECT_FALSE(GolfDocment::gViewDlg.m_Pop_ClubAnalysis);
 }
 
 }  // namespace

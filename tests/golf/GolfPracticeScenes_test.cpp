@@ -196,7 +196,7 @@ TEST_F(GolfPracticeScenesTest, LongDrivePanelsFollowTheBallAndTheArmedSwing) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->m_DlgLocus.get(), GameObject::Find("GAMEPLAY_LONG/LOCUS"));
     EXPECT_EQ(scene->m_DlgUserLevel.get(), GameObject::Find("GAMEPLAY_LONG/HudPanels/UserLevel"));
-    EXPECT_NE(Find<GamePlay_ClubAnalysis>(kClubAnalysisObject), nullptr);
+    EXPECT_NE(Find<GamePlay_ClubAnalysis>(GamePlay_ClubAnalysis::kObjectName), nullptr);
     // The panels the golf HUD fills, named after their fields.
     const std::pair<const Handle<GameObject>*, const char*> named[] = {
         {&scene->m_DlgPlayer, "DlgPlayer"},
