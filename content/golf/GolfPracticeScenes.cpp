@@ -146,7 +146,7 @@ void MiniPanels(GamePlay_MiniPut* scene, Transform* t) {
     // player's name and the distance read-out.
     constexpr Vector2 kTopRight{1.0f, 1.0f};
     scene->m_DlgMode = AddEmpty(t, "DlgMode");
-    Control(scene->m_DlgMode, GolfControls::AddMiniModeTitle, {0.5f, 1.0f}, {0.0f, -72.0f});
+    Control(scene->m_DlgMode, GolfControls::AddMiniModeTitle, {0.5f, 1.0f}, {75.0f, -255.0f});
     GameObject* dist = Placed(t, "DlgDist", {0.5f, 1.0f}, {75.0f, -185.0f});
     GolfReadoutPanels::AddMiniDist1(dist);
     scene->m_DlgDist = Handle<GameObject>(dist);
@@ -225,11 +225,11 @@ void BuildGamePlayLong() {
     auto* scene = root->AddComponent<GamePlay_Long>();
     scene->m_DlgUserLevel = level->m_Mesh;
     scene->m_DlgLocus = Of(locus);
-    // The shot count beside the level label, the title under the read-outs, the setting
+    // The shot count beside the level label, the title low beside the ball, the setting
     // buttons down the right edge below the touch swing's circle with the club beside them.
     constexpr Vector2 kTopRight{1.0f, 1.0f};
     scene->m_DlgPlayer = AddEmpty(t, "DlgPlayer");
-    Control(scene->m_DlgPlayer, GolfControls::AddLongPlayer, {0.5f, 1.0f}, {0.0f, -230.0f});
+    Control(scene->m_DlgPlayer, GolfControls::AddLongPlayer, {0.5f, 0.0f}, {220.0f, 25.0f});
     GameObject* result = Placed(t, "DlgResult", {0.5f, 1.0f}, {0.0f, -20.0f});
     GolfReadoutPanels::AddResult1(result);
     scene->m_DlgResult = Handle<GameObject>(result);

@@ -130,27 +130,30 @@ void AddUsers(GamePlay_StrokeBase& scene, Transform* root) {
     }
 }
 
-// The golf controls below the terrain profile and its marks, between the player table and
-// the overview map's rings, above the touch swing's help: three rows of setting buttons, the
-// club and the lie panel in the third.
+// The golf controls, three quarters size: the setting buttons in two columns at the right edge
+// below the touch swing's circle with the lie panel under them, above the hit-mode and exit
+// buttons; the club left of the shot results, below the terrain profile's marks. The middle
+// stays the result panels' room, where they slide in.
 void AddControls(GamePlay_StrokeBase& scene, Transform* root, bool putting) {
     constexpr Vector2 kTopLeft{0.0f, 1.0f};
-    constexpr std::array<float, 3> kRow = {-172.0f, -228.0f, -284.0f};
-    constexpr std::array<float, 3> kX = {400.0f, 516.0f, 632.0f};
+    constexpr Vector3 kScale{0.75f, 0.75f, 1.0f};
+    constexpr std::array<float, 2> kX = {1092.0f, 1178.0f};
+    constexpr std::array<float, 4> kRow = {-330.0f, -372.0f, -414.0f, -456.0f};
     auto place = [&](const Handle<GameObject>& panel, void (*add)(GameObject*), float x, float y) {
         add(panel.get());
         GolfControls::Place(panel.get(), kTopLeft, {x, y});
+        panel->transform()->setLocalScale(kScale);
     };
     place(scene.m_DlgMulligan, GolfControls::AddMulligan, kX[0], kRow[0]);
     place(AddEmpty(root, "ScoreCard"), GolfControls::AddScoreCard, kX[1], kRow[0]);
-    place(AddEmpty(root, "Grid"), GolfControls::AddGrid, kX[2], kRow[0]);
-    place(scene.m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kX[0], kRow[1]);
-    place(scene.m_DlgBatter, GolfControls::AddBatter, kX[1], kRow[1]);
-    place(AddEmpty(root, "AngleCorrection"), GolfControls::AddAngleCorrection, kX[2], kRow[1]);
-    place(scene.m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kX[0], kRow[2]);
-    place(scene.m_DlgClub, GolfControls::AddClubSelect, kX[1], kRow[2]);
+    place(AddEmpty(root, "Grid"), GolfControls::AddGrid, kX[0], kRow[1]);
+    place(scene.m_DlgGreenSpeed, GolfControls::AddGreenSpeed, kX[1], kRow[1]);
+    place(scene.m_DlgBatter, GolfControls::AddBatter, kX[0], kRow[2]);
+    place(AddEmpty(root, "AngleCorrection"), GolfControls::AddAngleCorrection, kX[1], kRow[2]);
+    place(scene.m_DlgClubAnalysis, GolfControls::AddClubAnalysis, kX[0], kRow[3]);
+    place(scene.m_DlgClub, GolfControls::AddClubSelect, 394.0f, -172.0f);
     if (!putting) {
-        place(scene.m_DlgArea, GolfControls::AddArea, kX[2], kRow[2]);
+        place(scene.m_DlgArea, GolfControls::AddArea, kX[0], -498.0f);
     }
 }
 
