@@ -3,7 +3,9 @@
 // ball the sensor's key 2 arms the swing and the sensor streams a scripted swing (a full swing
 // for any club but the putter, a putt sized to the distance left) through the real worker
 // thread and the real analysis; the golf ball plays each shot to its stop and hands over, and
-// the hole ends with the score card asked and both players' scores recorded.
+// the hole ends with the score card asked and both players' scores recorded. The full swing is
+// a slow one (a driver carries some 43 m, a wood some 30 m), so the hole usually ends at the
+// double-par cap rather than in the cup.
 
 #include <gtest/gtest.h>
 

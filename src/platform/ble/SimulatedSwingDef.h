@@ -40,7 +40,9 @@ struct SimulatedSwingDef {
     int m_TwitchSample = -1;  // a sample at which the club twitches 2 degrees (-1: none)
     bool m_Returns = true;    // false: the club stays at the top of the back-swing
 
-    // The usual full swing: a driver at a flatter address with a long, fast back-swing.
+    // The usual full swing: a driver at a flatter address with a long back-swing. It is a slow
+    // swing: the club turns about 3.8 degrees a sample at impact (some 760 degrees a second,
+    // a shaft speed near 15 m/s), so a driver carries some 43 m.
     static SimulatedSwingDef FullSwing();
 
     // The club pose at a sample and the sensor quaternion the sensor sends for it.
