@@ -39,12 +39,8 @@ class MissSwingLogTest : public swing_test::SwingThreadsTest {
 // The analysis rejects the putt (no usable impact), the supervisor raises event 100, the miss
 // banner starts and leaves one miss-shot file of the ring around the hit: 2200 rows.
 TEST_F(MissSwingLogTest, ARejectedPuttShowsTheBannerAndLeavesOneMissShotFile) {
-    SimulatedSwingDef putt;
-    putt.m_ImpactSlowDown = 1.0f;
-    putt.m_ImpactDecay = 1.0f;
-    putt.m_FollowThrough = 40.0f;
     GolfDocment::m_SenData.m_BallHit_Mode = true;
-    const Outcome out = Play(putt, 51, 1000);
+    const Outcome out = Play(swing_test::RejectedPutt(), 51, 1000);
     ASSERT_EQ(out.missed.size(), static_cast<std::size_t>(_GolfLib::GolfSenData::kReasonCount));
     EXPECT_TRUE(out.missed[3]);
     EXPECT_FALSE(GolfDocment::gShotData.m_Event.load());
