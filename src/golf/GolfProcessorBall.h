@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "play/GolfFunction_Terrain.h"
 #include "play/GolfFunction_UserOrder.h"
 #include "play/GolfFunction_UserReady.h"
+#include "services/GameLogFile.h"
 
 class Camera;
 struct Collision;
@@ -197,19 +197,13 @@ class GolfProcessorBall : public Component {
     // folder, written whole; a failure is one log line. Nothing in the formal build.
     void BallStopEvent_LogFile(const _GolfLib::GolfUser& user);
 
-    // The shot log's text, built line by line and written whole when it is complete.
-    struct ShotLogWriter {
-        std::string m_Path;
-        std::string m_Text;
-        void WriteLine(std::string_view line);
-    };
-    // The writer of a new file named by the local time `when`.
-    ShotLogWriter BallStopEvent_LogFileName(int clubType, const std::tm& when) const;
-    void BallStopEvent_LogFileInfo(ShotLogWriter& writer, const _GolfLib::GolfUser& user);
-    void BallStopEvent_LogFileData(ShotLogWriter& writer);
-    void BallStopEvent_LogFileListData(ShotLogWriter& writer, int number,
+    // The log file named by the local time `when`.
+    _GameLib::GameLogFile BallStopEvent_LogFileName(int clubType, const LocalDateTime& when) const;
+    void BallStopEvent_LogFileInfo(_GameLib::GameLogFile& writer, const _GolfLib::GolfUser& user);
+    void BallStopEvent_LogFileData(_GameLib::GameLogFile& writer);
+    void BallStopEvent_LogFileListData(_GameLib::GameLogFile& writer, int number,
                                        const _GolfLib::GolfQuatData& sample);
-    void BallStopEvent_LogFileListInfo(ShotLogWriter& writer);
+    void BallStopEvent_LogFileListInfo(_GameLib::GameLogFile& writer);
     static constexpr int kLogBefore = 1000;  // samples before the hit in the shot log
     static constexpr int kLogAfter = 200;    // samples from the hit on
 

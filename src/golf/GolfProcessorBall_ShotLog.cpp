@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -20,12 +18,12 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Quaternion.h"
 #include "platform/os/AppPaths.h"
-#include "platform/os/AtomicFile.h"
-#include "platform/os/FileSystem.h"
+#include "platform/os/LocalClock.h"
 #include "platform/os/PlatformInfo.h"
-#include "platform/os/PlatformLog.h"
+#include "services/GameLogFile.h"
 
 using namespace _GolfLib;
+using _GameLib::GameLogFile;
 
 namespace {
 
@@ -33,7 +31,7 @@ constexpr const char* kSeparator = "\n\n";
 constexpr const char* kFolder = "ShotData";
 
 std::string Bool(bool on) {
-    return on ? "True" : "False";
+    return GameLogFile::Bool(on);
 }
 
 std::string ClubName(int club) {
@@ -88,12 +86,7 @@ std::string LevelName(int level) {
 
 // Each value in `pattern`, followed by " , ".
 std::string Values(std::initializer_list<float> values, std::string_view pattern) {
-    std::string text;
-    for (const float v : values) {
-        text += FormatNumber(v, pattern);
-        text += " , ";
-    }
-    return text;
+    return GameLogFile::Values(std::span(values.begin(), values.size()), pattern);
 }
 
 // An angle triple written third, first, second.
@@ -140,23 +133,13 @@ float HalfTurn(float degrees) {
 
 }  // namespace
 
-void GolfProcessorBall::ShotLogWriter::WriteLine(std::string_view line) {
-    m_Text += line;
-    m_Text += '\n';
+GameLogFile GolfProcessorBall::BallStopEvent_LogFileName(int /*clubType*/,
+                                                         const LocalDateTime& when) const {
+    return GameLogFile(
+        GameLogFile::FileName(AppPaths::DataFolder() + "/" + kFolder, "ShotData", when));
 }
 
-GolfProcessorBall::ShotLogWriter GolfProcessorBall::BallStopEvent_LogFileName(
-    int /*clubType*/, const std::tm& when) const {
-    char name[64];
-    std::snprintf(name, sizeof name, "ShotData_%04d_%02d%02d_%02d%02d_%02d.csv",
-                  when.tm_year + 1900, when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min,
-                  when.tm_sec);
-    ShotLogWriter writer;
-    writer.m_Path = AppPaths::DataFolder() + "/" + kFolder + "/" + name;
-    return writer;
-}
-
-void GolfProcessorBall::BallStopEvent_LogFileInfo(ShotLogWriter& w, const GolfUser& user) {
+void GolfProcessorBall::BallStopEvent_LogFileInfo(GameLogFile& w, const GolfUser& user) {
     const ShotTaken& s = m_ShotTaken;
     const GolfBall& b = user.GetBallData();
     const GolfSenData& m = GolfDocment::m_SenData;
@@ -176,28 +159,9 @@ void GolfProcessorBall::BallStopEvent_LogFileInfo(ShotLogWriter& w, const GolfUs
     w.WriteLine("Dist , " + FormatNumber(b.m_ShotMoveDist, "000.00"));
     w.WriteLine(kSeparator);
     w.WriteLine("[ SHOT INFO ]");
-    w.WriteLine("Speed Ball , " + FormatNumber(s.m_Speed_Ball, "000.000"));
-    w.WriteLine("Ang Front , " + FormatNumber(s.m_Angle_Front, "000.000"));
-    w.WriteLine("Ang Side , " + FormatNumber(s.m_Angle_Side, "000.000"));
-    w.WriteLine("Spin Back , " + FormatNumber(s.m_Spin_Back, "000.000"));
-    w.WriteLine("Spin Side , " + FormatNumber(s.m_Spin_Side, "000.000"));
+    w.WriteShotInfo(s);
     w.WriteLine("[ SWING INFO ]");
-    const auto& rot = s.m_SwingPath_ClubRot;
-    w.WriteLine("S/P/Club Rot , " + Values({rot[0], rot[1], rot[2]}, "0.0"));
-    const auto& dir = s.m_SwingPath_ClubDir;
-    w.WriteLine("S/P/Club Dir , " + Values({dir[0], dir[1]}, "0.0"));
-    w.WriteLine("S/T/ Check , " + Bool(s.m_SwingTempo_Check1) + " , " +
-                Bool(s.m_SwingTempo_Check2) + " , ");
-    w.WriteLine("S/T/ Slot , " + std::to_string(s.m_SwingTempo_Slot1) + " , " +
-                std::to_string(s.m_SwingTempo_Slot2) + " , ");
-    w.WriteLine("S/T/ Count , " + std::to_string(s.m_SwingTempo_Count1) + " , " +
-                std::to_string(s.m_SwingTempo_Count2) + " , ");
-    w.WriteLine("[ SHOT SUB ]");
-    w.WriteLine("Speed Ang , " + FormatNumber(s.m_Speed_Angle, "000.000"));
-    w.WriteLine("[ Speed Ex ]");
-    w.WriteLine("Ball , " + FormatNumber(s.m_SpeedEx_Ball, "000.000"));
-    w.WriteLine("Club , " + FormatNumber(s.m_SpeedEx_Club, "000.000"));
-    w.WriteLine("World ,  " + FormatNumber(s.m_SpeedEx_World, "000.000"));
+    w.WriteSwingInfo(s);
     w.WriteLine("Velocity ,  " + FormatNumber(s.m_SpeedEx_Velocity, "000.000"));
     w.WriteLine(kSeparator);
     w.WriteLine("[ READY INFO ]");
@@ -210,11 +174,11 @@ void GolfProcessorBall::BallStopEvent_LogFileInfo(ShotLogWriter& w, const GolfUs
     w.WriteLine(kSeparator);
 }
 
-void GolfProcessorBall::BallStopEvent_LogFileListInfo(ShotLogWriter& w) {
+void GolfProcessorBall::BallStopEvent_LogFileListInfo(GameLogFile& w) {
     w.WriteLine("Num ,Parent ,");
 }
 
-void GolfProcessorBall::BallStopEvent_LogFileData(ShotLogWriter& w) {
+void GolfProcessorBall::BallStopEvent_LogFileData(GameLogFile& w) {
     const GolfSenData& m = GolfDocment::m_SenData;
     const int hit = m.m_HitNum.load();
     // The samples and the vote tables are copied under the record's lock once, then written
@@ -269,7 +233,7 @@ void GolfProcessorBall::BallStopEvent_LogFileData(ShotLogWriter& w) {
     }
 }
 
-void GolfProcessorBall::BallStopEvent_LogFileListData(ShotLogWriter& w, int number,
+void GolfProcessorBall::BallStopEvent_LogFileListData(GameLogFile& w, int number,
                                                       const GolfQuatData& q) {
     const auto n4 = [](int v) { return FormatNumber(static_cast<double>(v), "0000"); };
     std::string line = "Num , " + n4(number) + " , ";
@@ -327,16 +291,8 @@ void GolfProcessorBall::BallStopEvent_LogFile(const GolfUser& user) {
     if (GolfDocment::gCompile.m_Compile_Version == _COMPILE_VERSION::FORMAL) {
         return;
     }
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    ShotLogWriter writer = BallStopEvent_LogFileName(user.GetBallData().GetClub(), local);
-    BallStopEvent_LogFileInfo(writer, user);
-    BallStopEvent_LogFileData(writer);
-    const std::string folder = AppPaths::DataFolder() + "/" + kFolder;
-    if (!FileSystem::CreateDirectories(folder) ||
-        !AtomicFile::WriteText(writer.m_Path, writer.m_Text)) {
-        PlatformLog::Write("GolfProcessorBall: the shot log " + writer.m_Path +
-                           " could not be written");
-    }
+    GameLogFile file = BallStopEvent_LogFileName(user.GetBallData().GetClub(), LocalClock::Now());
+    BallStopEvent_LogFileInfo(file, user);
+    BallStopEvent_LogFileData(file);
+    file.Close();
 }

@@ -23,18 +23,16 @@ namespace {
 constexpr const char* kLogFolder = "/storage/sdcard1/ShotData";
 constexpr const char* kGap = "\n\n";  // a line of two line feeds: three empty lines
 
-const char* Bool(bool v) {
-    return v ? "True" : "False";
-}
+using _GameLib::GameLogFile;
 
 // Each value in `pattern`, followed by " , ".
 template <std::size_t N>
 std::string Values(const std::array<float, N>& values, const char* pattern) {
-    std::string line;
-    for (const float v : values) {
-        line += FormatNumber(v, pattern) + " , ";
-    }
-    return line;
+    return GameLogFile::Values(values, pattern);
+}
+
+const char* Bool(bool v) {
+    return GameLogFile::Bool(v);
 }
 
 std::string ZXY(const Vector3& v, const char* pattern) {
@@ -105,25 +103,8 @@ void Miss01::LogFileInfo(_GameLib::GameLogFile& w, const _GolfLib::GolfUser& use
     w.WriteLine("Dist , " + FormatNumber(ball.m_ShotMoveDist, "000.00"));
     w.WriteLine(kGap);
     w.WriteLine("[ SHOT INFO ]");
-    w.WriteLine("Speed Ball , " + FormatNumber(s.m_Speed_Ball, "000.000"));
-    w.WriteLine("Ang Front , " + FormatNumber(s.m_Angle_Front, "000.000"));
-    w.WriteLine("Ang Side , " + FormatNumber(s.m_Angle_Side, "000.000"));
-    w.WriteLine("Spin Back , " + FormatNumber(s.m_Spin_Back, "000.000"));
-    w.WriteLine("Spin Side , " + FormatNumber(s.m_Spin_Side, "000.000"));
-    w.WriteLine("S/P/Club Rot , " + Values(s.m_SwingPath_ClubRot, "0.0"));
-    w.WriteLine("S/P/Club Dir , " + Values(s.m_SwingPath_ClubDir, "0.0"));
-    w.WriteLine(std::string("S/T/ Check , ") + Bool(s.m_SwingTempo_Check1) + " , " +
-                Bool(s.m_SwingTempo_Check2) + " , ");
-    w.WriteLine("S/T/ Slot , " + std::to_string(s.m_SwingTempo_Slot1) + " , " +
-                std::to_string(s.m_SwingTempo_Slot2) + " , ");
-    w.WriteLine("S/T/ Count , " + std::to_string(s.m_SwingTempo_Count1) + " , " +
-                std::to_string(s.m_SwingTempo_Count2) + " , ");
-    w.WriteLine("[ SHOT SUB ]");
-    w.WriteLine("Speed Ang , " + FormatNumber(s.m_Speed_Angle, "000.000"));
-    w.WriteLine("[ Speed Ex ]");
-    w.WriteLine("Ball , " + FormatNumber(s.m_SpeedEx_Ball, "000.000"));
-    w.WriteLine("Club , " + FormatNumber(s.m_SpeedEx_Club, "000.000"));
-    w.WriteLine("World ,  " + FormatNumber(s.m_SpeedEx_World, "000.000"));
+    w.WriteShotInfo(s);
+    w.WriteSwingInfo(s);
     w.WriteLine("[ Miss Shot ]");
     std::string flags;
     for (const bool f : miss) {

@@ -22,6 +22,15 @@ void GameLogFile::WriteLine(std::string_view line) {
     m_Text += '\n';
 }
 
+std::string GameLogFile::Values(std::span<const float> values, std::string_view pattern) {
+    std::string text;
+    for (const float v : values) {
+        text += FormatNumber(v, pattern);
+        text += " , ";
+    }
+    return text;
+}
+
 bool GameLogFile::Close() {
     const std::string folder = std::filesystem::path(m_Path).parent_path().string();
     if (!FileSystem::CreateDirectories(folder) || !AtomicFile::WriteText(m_Path, m_Text)) {

@@ -1,7 +1,6 @@
 // The golf ball's shot log of developer builds: the file's name and folder, the ring slots
 // around the hit, the unwrapped angles, the number formats and the text encoding.
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -14,6 +13,7 @@
 #include "model/GolfQuatData.h"
 #include "model/GolfSenData.h"
 #include "platform/os/AppPaths.h"
+#include "platform/os/LocalClock.h"
 #include "support/TestFolder.h"
 
 namespace golf_test {
@@ -27,15 +27,8 @@ class GolfShotLogTest : public GolfBallRig {
         GolfDocment::gCompile.m_Compile_Version = _COMPILE_VERSION::KEYBOARD;
     }
 
-    static std::tm At(int year, int month, int day, int hour, int minute, int second) {
-        std::tm t{};
-        t.tm_year = year - 1900;
-        t.tm_mon = month - 1;
-        t.tm_mday = day;
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_sec = second;
-        return t;
+    static LocalDateTime At(int year, int month, int day, int hour, int minute, int second) {
+        return LocalDateTime::Of(year, month, day, hour, minute, second);
     }
 
     static std::vector<std::string> Lines(const std::string& text) {
@@ -63,7 +56,7 @@ class GolfShotLogTest : public GolfBallRig {
 
 TEST_F(GolfShotLogTest, TheFileIsNamedByTheSecondUnderShotData) {
     const auto writer = m_Golf->BallStopEvent_LogFileName(0, At(2024, 3, 5, 7, 8, 9));
-    EXPECT_EQ(writer.m_Path, (m_Data / "ShotData" / "ShotData_2024_0305_0708_09.csv").string());
+    EXPECT_EQ(writer.Path(), (m_Data / "ShotData" / "ShotData_2024_0305_0708_09.csv").string());
 }
 
 TEST_F(GolfShotLogTest, TheSamplesCoverTheRingAroundTheHitAndUnwrapTheYaw) {
@@ -77,10 +70,10 @@ TEST_F(GolfShotLogTest, TheSamplesCoverTheRingAroundTheHitAndUnwrapTheYaw) {
         m.Move_GetData(GolfSenData::Move_GetRangeSlot(500 - 999))->m_Next_PitchYawRoll = {
             0.0f, -179.0f, 0.0f};
     }
-    GolfProcessorBall::ShotLogWriter writer;
+    _GameLib::GameLogFile writer("");
     m_Golf->BallStopEvent_LogFileData(writer);
     std::vector<std::string> samples;
-    for (const std::string& line : Lines(writer.m_Text)) {
+    for (const std::string& line : Lines(writer.Text())) {
         if (line.rfind("Num , ", 0) == 0) {
             samples.push_back(line);
         }
@@ -93,7 +86,7 @@ TEST_F(GolfShotLogTest, TheSamplesCoverTheRingAroundTheHitAndUnwrapTheYaw) {
     // Triples are written third, first, second: the yaw is the third value of each group.
     EXPECT_NE(samples[1].find("Ang , 000.000 , 000.000 , 181.000 , "), std::string::npos);
     EXPECT_NE(samples[1].find("Ang[0], 000.000 , 000.000 , -179.000 , "), std::string::npos);
-    EXPECT_NE(writer.m_Text.find("\nNum ,Parent ,\n"), std::string::npos);
+    EXPECT_NE(writer.Text().find("\nNum ,Parent ,\n"), std::string::npos);
 }
 
 TEST_F(GolfShotLogTest, AStopInADeveloperBuildWritesTheWholeFileAndTheFormalBuildNone) {

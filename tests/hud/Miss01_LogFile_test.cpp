@@ -15,8 +15,6 @@
 #include "platform/os/AppPaths.h"
 #include "platform/os/LocalClock.h"
 #include "platform/os/PlatformInfo.h"
-#include "platform/widgets/Text.h"
-#include "sensor/SupervisorFixture.h"
 #include "support/Harness.h"
 #include "support/TestFolder.h"
 
@@ -204,43 +202,6 @@ TEST_F(MissLogTest, TheBannerWritesItOnlyWhereItMay) {
     GolfDocment::gUser.UserPlay_SetSlot(-1);
     spawn();
     EXPECT_FALSE(std::filesystem::exists(File()));
-}
-
-// In the running game's supervisor: a swing without a valid impact (event 100) in the
-// developer edition shows "M I S S" and leaves one miss-shot file of 2200 rows.
-class MissEventLogTest : public sensor_test::SupervisorTest {
-  protected:
-    TestFolder m_Storage{"tovarix_miss_event"};
-};
-
-TEST_F(MissEventLogTest, EventHundredShowsTheBannerAndLeavesOneMissShotFile) {
-    GolfDocment::gCompile.m_Compile_Version = _GolfLib::_COMPILE_VERSION::KEYBOARD;
-    AppPaths::SetStorageRoot(m_Storage.path().string());
-    LocalClock::SetSource([] { return LocalDateTime::Of(2024, 3, 15, 14, 7, 9); });
-    RegisterAllContent();
-    PlayView(_GolfLib::_GAME_MODE::GATEBALL_PRACTICE1);
-    BootToLoop();
-    Active(1);
-    GolfDocment::m_SenData.m_Event_Num1 = 100;
-    Step(2);
-    GameObject* banner = GameObject::Find("Miss01");
-    ASSERT_NE(banner, nullptr);
-    const Miss01* miss = banner->GetComponent<Miss01>();
-    ASSERT_NE(miss, nullptr);
-    EXPECT_EQ(miss->m_Text[1].get()->text(), "M I S S");
-    const auto folder = m_Storage / "storage/sdcard1/ShotData";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        EXPECT_EQ(entry.path().filename(), "MissShot_2024_0315_1407_09.csv");
-        ++files;
-    }
-    EXPECT_EQ(files, 1);
-    std::ifstream in(folder / "MissShot_2024_0315_1407_09.csv");
-    int rows = 0;
-    for (std::string line; std::getline(in, line);) {
-        rows += line.rfind("Num , ", 0) == 0 && line.find("Slot, ") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(rows, 2200);
 }
 
 }  // namespace

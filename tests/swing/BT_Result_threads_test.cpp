@@ -242,12 +242,8 @@ TEST_F(ResultThreadsTest, EmptySwing) {
 
 // Without a drop of the club's speed at impact a ball-hit putt has no usable impact: reason 3.
 TEST_F(ResultThreadsTest, APuttWithoutAnImpactDropIsRejected) {
-    SimulatedSwingDef def;
-    def.m_ImpactSlowDown = 1.0f;
-    def.m_ImpactDecay = 1.0f;
-    def.m_FollowThrough = 40.0f;
     GolfDocment::m_SenData.m_BallHit_Mode = true;
-    const Outcome out = Play(def, 51, 1000);
+    const Outcome out = Play(swing_test::RejectedPutt(), 51, 1000);
     EXPECT_FALSE(GolfDocment::gShotData.m_Event.load());
     EXPECT_TRUE(out.missed[3]);
     EXPECT_EQ(out.shotState, 0);

@@ -34,6 +34,16 @@ inline SimulatedSwingDef ReferenceDrive() {
     return d;
 }
 
+// A putt without a drop of the club's speed at impact, carried through to 40 degrees past the
+// address line: with ball hit on, the analysis finds no usable impact and rejects it.
+inline SimulatedSwingDef RejectedPutt() {
+    SimulatedSwingDef d;
+    d.m_ImpactSlowDown = 1.0f;
+    d.m_ImpactDecay = 1.0f;
+    d.m_FollowThrough = 40.0f;
+    return d;
+}
+
 // Scripted swings end to end: a simulated sensor streams through the link to the worker thread
 // the supervisor started, armed by the sensor's key 2. Sleeps return at once (the worker
 // yields); after each batch of samples the test waits until the worker has taken them all and

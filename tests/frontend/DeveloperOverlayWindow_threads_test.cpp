@@ -2,14 +2,19 @@
 // developer edition: from the main menu a court match is started with the window's mouse, its
 // aiming board closed, and a click on "F10" shows the overlay's base block over the court, in
 // red, with every text of the overlay inside the screen; four clicks on "F9" then show the
-// sensor supervisor's pages (page type 4) inside the screen without placeholder glyphs. The test
+// sensor supervisor's pages (page type 4) with the angles of the connected, active simulated
+// sensor "A0000001" (streaming through the worker thread) inside the screen without
+// placeholder glyphs. The test
 // program runs itself again under Xvfb with kInnerVariable set, which registers the inner test.
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "WindowRig.h"
@@ -17,12 +22,16 @@
 #include "gateball/GameSelect01.h"
 #include "gateball/MenuFixture.h"
 #include "model/GolfDocment.h"
+#include "platform/ble/BleCentral.h"
+#include "platform/ble/SimulatedCentral.h"
+#include "platform/ble/SimulatedSwingDef.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/GlImageFile.h"
 #include "platform/widgets/GUI.h"
 #include "play/GamePlay_Base.h"
+#include "sensor/BT_ManagerScript.h"
 #include "sensor/Main_Senser.h"
 #include "shell/ShellScenes.h"
 
@@ -46,9 +55,26 @@ class DeveloperOverlayWindowInner : public MenuFixture {
         frontend_test::WindowRig rig;
         ASSERT_TRUE(rig.Open("developer overlay"));
         GolfDocment::gCompile.m_Compile_Version = _GolfLib::_COMPILE_VERSION::KEYBOARD;
-        Main_Senser::s_ThreadStart = false;
+        // Sensor play with the simulated sensor "A0000001" held still at a yaw of 30 degrees and
+        // the worker thread that turns its samples into the pose the pages show.
+        Main_Senser::s_ThreadStart = true;
+        GolfDocment::gOption.m_BlueTooth_LinkPlay = true;
+        GolfDocment::m_SenInfo.m_MainSenser_LoopUse = true;
+        const auto central = std::make_shared<SimulatedCentral>();
+        BleCentral::Install(central);
+        SimulatedSwingDef still;
+        still.m_AddressYaw = 30.0f;
+        still.m_HoldSamples = 1000000;
+        SimulatedSensorDef def;
+        def.m_ID = "5C:F3:70:00:00:01";
+        def.m_Name = "A0000001";
+        def.m_Motion = still.Motion();
+        SimulatedSensor& simulated = central->AddSensor(def);
+        GolfDocment::m_SenInfo.BlueTooth_SensorList_ADD(def.m_Name, def.m_ID);
         std::filesystem::create_directories(Play("Loading"));
-        Object::DontDestroyOnLoad(BuildMainProcessor());
+        GameObject* root = BuildMainProcessor();
+        Object::DontDestroyOnLoad(root);
+        Main_Senser* senser = root->GetComponent<Main_Senser>();
         GolfDocment::gPlay.m_ViewMode = _GolfLib::_VIEW_MODE::SELECT;
         ASSERT_TRUE(SceneManager::LoadSceneNow(GameSelect01::kSceneName));
         rig.Frame();
@@ -65,6 +91,35 @@ class DeveloperOverlayWindowInner : public MenuFixture {
         ASSERT_TRUE(rig.ClickWidget("PopGateBallBoard/MainMesh/ButExit"));
         rig.Frame();
         ASSERT_FALSE(GolfDocment::m_DebugKey_Show);
+
+        // The sensor connected and made active; once the worker runs and has taken the
+        // ready-up's reset, the record is armed as the ready key arms it and the sensor asked
+        // for its motion data (page 5's "MDRQ"), so the worker takes its samples.
+        ASSERT_TRUE(senser->m_SenMgr.exists());
+        BT_ManagerScript& link = *senser->m_SenMgr;
+        link.Scan();
+        rig.Frame();
+        link.Connect(def.m_ID);
+        for (int frame = 0; frame < 60 && !link.IsConnect(def.m_ID); ++frame) {
+            rig.Frame();
+        }
+        ASSERT_TRUE(link.IsConnect(def.m_ID));
+        ASSERT_TRUE(link.SetActiveID(def.m_ID));
+        auto& record = GolfDocment::m_SenData;
+        for (int frame = 0;
+             frame < 600 && (record.m_Senser_ReSet.load() || record.m_Thread_Count.load() == 0);
+             ++frame) {
+            rig.Frame();
+        }
+        record.Ready_Arm();
+        link.RequestMotionData();
+        for (int frame = 0; frame < 60 && !simulated.Streaming(); ++frame) {
+            rig.Frame();
+        }
+        ASSERT_TRUE(simulated.Streaming());
+        for (int frame = 0; frame < 120; ++frame) {
+            rig.Frame();
+        }
 
         // "F10" at GUI (406, 10, 58, 60): its centre is 40 px below the top.
         rig.Click({435.0f, 720.0f - 40.0f});
@@ -110,12 +165,26 @@ class DeveloperOverlayWindowInner : public MenuFixture {
         }
         bool viewType = false;
         bool readyState = false;
+        std::string xyz;
         for (const GUICall& call : GUI::calls()) {
             viewType = viewType || call.text == "View Type";
-            readyState = readyState || call.text == "Ready State : 0";
+            readyState = readyState || call.text.rfind("Ready State : ", 0) == 0;
+            xyz = call.text.rfind("XYZ : ", 0) == 0 ? call.text : xyz;
         }
         EXPECT_TRUE(viewType);
         EXPECT_TRUE(readyState);
+        // The active sensor's angles, written roll, pitch, yaw: the still pose's, to the
+        // resolution of the sensor's frames.
+        std::istringstream row(xyz.substr(std::min<std::size_t>(xyz.size(), 6)));
+        float roll = 0.0f;
+        float pitch = 0.0f;
+        float yaw = 0.0f;
+        char comma = 0;
+        row >> roll >> comma >> pitch >> comma >> yaw;
+        ASSERT_TRUE(row) << xyz;
+        EXPECT_NEAR(yaw, 30.0f, 0.05f) << xyz;
+        EXPECT_NEAR(pitch, still.m_AddressPitch, 0.05f) << xyz;
+        EXPECT_NEAR(roll, 0.0f, 0.05f) << xyz;
         EXPECT_EQ(rig.widgetStats().placeholders, 0);
         ExpectInsideTheScreen(*rig.drawData()->CmdLists[rig.drawData()->CmdListsCount - 1]);
     }
