@@ -92,7 +92,10 @@ void GamePlay_GateBallPractice1::Awake() {
 
 void GamePlay_GateBallPractice1::Company_Init() {
     m_Company_Logo = Handle<GameObject>(GameObject::Find("21_TERRAIN/Logo"));
-    GameObject* logo = m_Company_Logo.get();
+    SetLogoTexture(m_Company_Logo.get());
+}
+
+void GamePlay_GateBallPractice1::SetLogoTexture(GameObject* logo) {
     Renderer* renderer = logo != nullptr ? logo->GetComponent<Renderer>() : nullptr;
     if (renderer == nullptr || renderer->sharedMaterials().empty() ||
         renderer->sharedMaterials()[0] == nullptr) {

@@ -38,4 +38,7 @@ class GamePlay_GateBallPractice1 : public Component {
     static float DistanceMetres(float distance, int distUnit);
     // The ground-plane unit vector from `from` toward `to`, zero when they nearly meet.
     static Vector3 GroundDir(const Vector3& from, const Vector3& to);
+    // Gives the practice green's logo object the logo texture; nothing when the object, its
+    // renderer or its first material is missing.
+    static void SetLogoTexture(GameObject* logo);
 };

@@ -11,9 +11,6 @@
 #include "platform/core/Quaternion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Texture2D.h"
 #include "play/GolfFunction_Terrain.h"
 
 using _GolfLib::GolfDocment;
@@ -71,13 +68,7 @@ void GamePlay_PuttingPractice::Awake() {
 
 void GamePlay_PuttingPractice::Company_Init() {
     m_Company_Logo = Handle<GameObject>(GameObject::Find(kLogo));
-    GameObject* logo = m_Company_Logo.get();
-    Renderer* renderer = logo != nullptr ? logo->GetComponent<Renderer>() : nullptr;
-    if (renderer == nullptr || renderer->sharedMaterials().empty() ||
-        renderer->sharedMaterials()[0] == nullptr) {
-        return;
-    }
-    renderer->material()->setMainTexture(Texture2D::LoadFromResource(kLogoTexture));
+    GamePlay_GateBallPractice1::SetLogoTexture(m_Company_Logo.get());
 }
 
 void GamePlay_PuttingPractice::MessageEvent_Update(int /*number*/) {

@@ -16,7 +16,6 @@ class GamePlay_PuttingPractice : public Component {
     static constexpr const char* kSceneName = "GamePlay_Putting";
     static constexpr const char* kObjectName = "GAMEPLAY_PUTTING";
     static constexpr const char* kLogo = "21_TERRAIN/Logo";
-    static constexpr const char* kLogoTexture = "01_Company/Logo02";
     static constexpr const char* kHoleCup = "21_TERRAIN/Holecup";
     static constexpr const char* kHoleCupTilted = "21_TERRAIN/Terrain/Holecup";
 
