@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BluezFixture.h"
@@ -93,6 +95,14 @@ TEST_F(BluezCentralTest, ScansListDevicesInDiscoveryOrderWithNamesFilledInLater)
     EXPECT_TRUE(d.at("Discovering").get<bool>());
     EXPECT_EQ(d.at("Transport").get<std::string>(), "le");
     EXPECT_TRUE(d.at("UUIDs").get<std::vector<std::string>>().empty());
+    // The first scan ends before the next begins: a sighting of the unfiltered scan still on
+    // its way would otherwise count for the filtered one.
+    m_Central->StopScan();
+    ASSERT_TRUE(PollUntil([&] { return !m_Fake->Discovery().at("Discovering").get<bool>(); }));
+    for (int i = 0; i < 20; ++i) {
+        m_Central->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     Scan({"FFF0"});
     EXPECT_TRUE(m_Central->DiscoveredDeviceIDs().empty());
     ASSERT_TRUE(PollUntil([&] { return m_Central->DiscoveredDeviceIDs().size() == 2; }));
