@@ -50,6 +50,14 @@ Vector3 GamePlay_GateBallPractice1::GroundDir(const Vector3& from, const Vector3
     return length > kMinLength ? Vector3{d.x / length, 0.0f, d.z / length} : Vector3::zero();
 }
 
+void GamePlay_GateBallPractice1::PracticeGreen_Reset(_GolfLib::GolfOption& option) {
+    option.m_PuttingPractice_Distance = option.m_DistUnit == 2 ? 30.0f : 10.0f;
+    option.m_PuttingPractice_LieAngle_UpDown = 0.0f;
+    option.m_PuttingPractice_LieAngle_RightLeft = 0.0f;
+    option.m_PuttingPractice_LieType1 = 0;
+    option.m_PuttingPractice_LieType2 = 0;
+}
+
 void GamePlay_GateBallPractice1::Awake() {
     Company_Init();
     const _GolfLib::GolfHole* hole = GolfDocment::gCourse.CourseData_GetSelectHole();
@@ -60,11 +68,7 @@ void GamePlay_GateBallPractice1::Awake() {
     const Vector3 cup = hole->HoleCup_GetAverage();
     const Vector3 tee = hole->ShotPos_GetPosition(_GolfLib::_GOLF_TEE::WHITE);
     _GolfLib::GolfOption& option = GolfDocment::gOption;
-    option.m_PuttingPractice_Distance = option.m_DistUnit == 2 ? 30.0f : 10.0f;
-    option.m_PuttingPractice_LieAngle_UpDown = 0.0f;
-    option.m_PuttingPractice_LieAngle_RightLeft = 0.0f;
-    option.m_PuttingPractice_LieType1 = 0;
-    option.m_PuttingPractice_LieType2 = 0;
+    PracticeGreen_Reset(option);
     const Vector3 ball =
         cup +
         GroundDir(cup, tee) * DistanceMetres(option.m_PuttingPractice_Distance, option.m_DistUnit);

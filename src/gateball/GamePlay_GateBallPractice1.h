@@ -5,6 +5,9 @@
 #include "platform/engine/Handle.h"
 
 class GameObject;
+namespace _GolfLib {
+struct GolfOption;
+}
 
 // The mode scene "GamePlay_GateBallPractice1" of gateball practice, on the object
 // "GAMEPLAY_GATEBALLPRACTICE1", which the target-distance panel finds by name. It starts the
@@ -38,6 +41,9 @@ class GamePlay_GateBallPractice1 : public Component {
     static float DistanceMetres(float distance, int distUnit);
     // The ground-plane unit vector from `from` toward `to`, zero when they nearly meet.
     static Vector3 GroundDir(const Vector3& from, const Vector3& to);
+    // The practice green's start for this unit, kept in memory only: the target 10 (30 in feet)
+    // and a flat lie.
+    static void PracticeGreen_Reset(_GolfLib::GolfOption& option);
     // Gives the practice green's logo object the logo texture; nothing when the object, its
     // renderer or its first material is missing.
     static void SetLogoTexture(GameObject* logo);

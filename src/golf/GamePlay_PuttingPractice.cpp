@@ -18,10 +18,6 @@ using GolfPracticeSetup::SetShown;
 
 namespace {
 
-constexpr int kFeet = 2;
-constexpr float kFeetStart = 30.0f;
-constexpr float kStart = 10.0f;
-
 float Metres(float distance) {
     return GamePlay_GateBallPractice1::DistanceMetres(distance, GolfDocment::gOption.m_DistUnit);
 }
@@ -40,11 +36,7 @@ void GamePlay_PuttingPractice::Awake() {
     const Vector3 d = GamePlay_GateBallPractice1::GroundDir(cup, tee);
     // Kept in memory only: the practice starts from these each time.
     _GolfLib::GolfOption& option = GolfDocment::gOption;
-    option.m_PuttingPractice_LieAngle_UpDown = 0.0f;
-    option.m_PuttingPractice_LieAngle_RightLeft = 0.0f;
-    option.m_PuttingPractice_LieType1 = 0;
-    option.m_PuttingPractice_LieType2 = 0;
-    option.m_PuttingPractice_Distance = option.m_DistUnit == kFeet ? kFeetStart : kStart;
+    GamePlay_GateBallPractice1::PracticeGreen_Reset(option);
     const Vector3 ball = cup + d * Metres(option.m_PuttingPractice_Distance);
     for (int s = 0; s < GolfPracticeSetup::kSlots; ++s) {
         if (_GolfLib::GolfUser* user = GolfDocment::gUser.UserData_GetSlot(s)) {
